@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -18,18 +20,23 @@
 #include <iostream>
 #include <string>
 
+#include "CBatchGrouping.h"
 #include "CComboBox.h"
+#include "CDialogFolders.h"
 #include "CDocumentSession.h"
 #include "CIniStore.h"
 #include "COptionsStore.h"
 #include "COptimizerPanel.h"
+#include "CExposureBatch.h"
 #include "CPostProcessing.h"
 #include "CStyleSheetCodes.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetGroupBox.h"
+#include "HDRBatchLoadThread.h"
 #include "HDRPresetsDockWidget.h"
 #include "HDRRAWDevelopmentWindow.h"
+#include "IWindowSettings.h"
 #include "QLineEditExt.h"
 
 unsigned HDRBatchWindow::s_uiCurrentPPPresetIdx = 0;
@@ -97,6 +104,9 @@ constexpr int kFirstFloatFormat = 5;
 
 void writeFramedLine(const char* line) { std::cout << std::string(62, '-') << '\n' << line << std::endl; }
 
+// Log lines name paths in the file system's encoding.
+std::string logPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 }  // namespace
 
 HDRBatchWindow::HDRBatchWindow(CDocumentSession& session, IPrompt& prompt, QWidget* parent, SPeers peers)
@@ -144,10 +154,21 @@ HDRBatchWindow::HDRBatchWindow(CDocumentSession& session, IPrompt& prompt, QWidg
     CreateInfoArea();
     FillFormatComboBox();
     SetResortOptionsVisible();
+
+    connect(m_pSourcePathLineEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
+    connect(m_pTargetPathLineEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
+    connect(m_pSourcePathButton, &QPushButton::clicked, this, &HDRBatchWindow::selectSource);
+    connect(m_pTargetPathButton, &QPushButton::clicked, this, &HDRBatchWindow::selectTarget);
+    connect(m_pMatchModeComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::matchModeSelected);
+    connect(m_pExtensionComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::extensionSelected);
+    connect(m_pTextFilterLineEdit, &GUI::QLineEditExt::SigEditingFinished, this, &HDRBatchWindow::filterTextChanged);
+    connect(m_pResetTextFilterButton, &QPushButton::clicked, this, &HDRBatchWindow::resetFilterClicked);
+    connect(m_pRecursiveCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::recursiveClicked);
 }
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    stopImageLoading();
     RemoveAllSeriesWidgets();
     if (s_pPreviewLabel && s_pPreviewLabel->parent() == this) s_pPreviewLabel = nullptr;
 }
@@ -651,7 +672,8 @@ void HDRBatchWindow::DoLeaveBatchWindowActions()
 void HDRBatchWindow::defaultClicked()
 {
     m_pSourcePathLineEdit->setText(QString());
-    m_bLoadingImages = false;
+    // Also when the text was empty already and pathChanged did not run.
+    stopImageLoading();
     RemoveAllSeriesWidgets();
     m_pRecursiveCheckBox->setChecked(m_session.Options().m_bBatchRecursive);
     m_pMatchModeComboBox->setCurrentIndex(0);
@@ -746,4 +768,268 @@ void HDRBatchWindow::done(int r)
 void HDRBatchWindow::CloseControlled()
 {
     if (isVisible()) close();
+}
+
+// ----- Source folder, scan and grouping -------------------------------------------------------------
+
+bool HDRBatchWindow::caseInsensitiveGreaterThan(const QString& a, const QString& b)
+{
+    return CBatchGrouping::CaseInsensitiveGreaterThan(a, b);
+}
+
+int HDRBatchWindow::imagesPerSeries() const { return m_pMatchModeComboBox->currentData().toInt(); }
+
+void HDRBatchWindow::pathChanged(const QString&)
+{
+    // Only the source folder decides; a change of the target alone finds the source unchanged.
+    const QString source = m_pSourcePathLineEdit->text();
+    const QFileInfo folder(source);
+    if (source.isEmpty() || folder.isRelative() || !folder.isDir()) {
+        stopImageLoading();
+        m_strLoadedSourcePath.clear();
+        RemoveAllSeriesWidgets();
+        m_pStatusLabel->setText(text("Bitte gültigen Quell & Zielordner wählen..."));
+        return;
+    }
+    if (source == m_strLoadedSourcePath) return;
+    m_strLoadedSourcePath = source;
+    // A folder that replaces another directly starts a fresh list too: no image of the new folder
+    // joins a series of the old one.
+    rescan();
+}
+
+void HDRBatchWindow::selectFolder(GUI::QLineEditExt* edit, int kind, const char* title)
+{
+    const auto paths = COptionsStore::EPaths(kind);
+    CDialogFolders& folders = m_session.DialogFolders();
+    QString start = edit->text();
+    if (start.isEmpty()) start = folders.StartFolder(paths, QString());
+    IPrompt::SFileQuestion question;
+    question.mode = IPrompt::EFileMode::eFolder;
+    question.title = text(title);
+    question.path = start;
+    const QString chosen = m_prompt.AskFiles(question).value(0);
+    if (chosen.isEmpty()) return;
+    if (m_session.Options().GetPath(paths).isEmpty())
+        folders.SetValue(QLatin1String(CDialogFolders::kDialogKey), chosen, false);
+    // Through the empty text: the folder already shown is scanned afresh.
+    edit->setText(QString());
+    edit->setText(chosen);
+}
+
+void HDRBatchWindow::selectSource()
+{
+    selectFolder(m_pSourcePathLineEdit, COptionsStore::ePATH_SERIES,
+                 QT_TRANSLATE_NOOP("HDRBatchWindow", "Quellpfad auswählen"));
+}
+
+void HDRBatchWindow::selectTarget()
+{
+    selectFolder(m_pTargetPathLineEdit, COptionsStore::ePATH_RESULTS,
+                 QT_TRANSLATE_NOOP("HDRBatchWindow", "Zielpfad auswählen"));
+}
+
+void HDRBatchWindow::rescan()
+{
+    stopImageLoading();
+    RemoveAllSeriesWidgets();
+    if (m_strLoadedSourcePath.isEmpty()) {
+        // Nothing to scan: the list stays empty and the window still asks for a folder.
+        m_pStatusLabel->setText(text("Bitte gültigen Quell & Zielordner wählen..."));
+        return;
+    }
+    startImageLoading();
+}
+
+void HDRBatchWindow::matchModeSelected(int)
+{
+    s_uiNumExposuresPerSeries = unsigned(std::max(0, imagesPerSeries()));
+    rescan();
+}
+
+void HDRBatchWindow::extensionSelected(int) { rescan(); }
+
+void HDRBatchWindow::recursiveClicked() { rescan(); }
+
+void HDRBatchWindow::reloadClicked() { rescan(); }
+
+void HDRBatchWindow::filterTextChanged()
+{
+    const QString filter = m_pTextFilterLineEdit->text();
+    if (filter == m_strLastTextFilter) return;
+    m_strLastTextFilter = filter;
+    rescan();
+}
+
+void HDRBatchWindow::resetFilterClicked()
+{
+    m_pTextFilterLineEdit->setText(QString());
+    filterTextChanged();
+}
+
+void HDRBatchWindow::startImageLoading()
+{
+    stopImageLoading();
+    m_pStatusLabel->setText(text("Der Quellordner wird nach Dateien durchsucht."));
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    std::cout << "LoadPath: " << logPath(m_strLoadedSourcePath) << std::endl;
+
+    const QStringList candidates = CBatchGrouping::ListCandidates(m_strLoadedSourcePath, m_pRecursiveCheckBox->isChecked());
+    std::cout << "Batchfiles before Extension Filter: " << candidates.size() << std::endl;
+    const QStringList files = CBatchGrouping::Filter(candidates, m_pExtensionComboBox->currentData().toInt(),
+                                                     m_pTextFilterLineEdit->text());
+    std::cout << "Batchfiles after Extension Filter: " << files.size() << std::endl;
+    if (files.isEmpty()) {
+        m_pStatusLabel->setText(text("Der Quellordner enthält keine Bilddateien."));
+        return;
+    }
+    // The load option is read here, on the GUI thread, for every thread of the scan.
+    const bool rotate = IWindowSettings::Get().LoadOptions().rotateByOrientation;
+    {
+        QMutexLocker lock(&m_Mutex);
+        for (const QString& file : files) {
+            auto* thread = new HDRBatchLoadThread;
+            thread->m_strFilePath = file;
+            thread->m_bRotateByOrientation = rotate;
+            connect(thread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished);
+            m_vecLoadThreads.append(thread);
+        }
+    }
+    m_pStatusLabel->setText(text("Order wird nach Belichtungsreihen durchsucht..."));
+    m_bLoadingImages = startLoadThreads();
+    if (m_bLoadingImages) {
+        m_pProgressBar->setValue(0);
+        m_pProgressBar->setEnabled(true);
+    }
+}
+
+bool HDRBatchWindow::startLoadThreads()
+{
+    QMutexLocker lock(&m_Mutex);
+    const int limit = CBatchGrouping::WaveLimit(imagesPerSeries(), QThread::idealThreadCount());
+    int started = 0;
+    for (QThread* thread : std::as_const(m_vecLoadThreads)) {
+        if (started >= limit) break;
+        if (thread->isRunning() || thread->isFinished()) continue;
+        thread->start(QThread::IdlePriority);
+        ++started;
+    }
+    m_iRunningLoadThreads += started;
+    return started > 0;
+}
+
+void HDRBatchWindow::stopImageLoading()
+{
+    QMutexLocker lock(&m_Mutex);
+    for (QThread* t : std::as_const(m_vecLoadThreads)) {
+        auto* thread = static_cast<HDRBatchLoadThread*>(t);
+        thread->blockSignals(true);
+        // A running thread is waited for, never killed; one that ran is done, one that did not is dropped.
+        if (thread->isRunning()) thread->wait();
+        CBatchGrouping::ReleaseBitmap(thread->m_pBitmap);
+        // Later, not now: a notice the thread queued before it ended still names it, and no new
+        // thread may take its address while that notice waits.
+        thread->deleteLater();
+    }
+    m_vecLoadThreads.clear();
+    m_iFinishedLoadThreads = 0;
+    m_iRunningLoadThreads = 0;
+    m_bLoadingImages = false;
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setEnabled(false);
+}
+
+void HDRBatchWindow::loadThreadFinished()
+{
+    QMutexLocker lock(&m_Mutex);
+    if (!m_bLoadingImages) return;  // a notice queued before a stop
+    const qsizetype at = m_vecLoadThreads.indexOf(static_cast<QThread*>(sender()));
+    if (at < 0) {
+        if (m_iRunningLoadThreads > 0) return;
+    } else {
+        auto* thread = static_cast<HDRBatchLoadThread*>(m_vecLoadThreads[at]);
+        auto* exposure = new CExposureBatch;
+        if (exposure->Load(thread->m_strFilePath, thread->m_pBitmap) &&
+            exposure->Prepare(thread->m_pBitmap, thread->m_fTargetBrightness)) {
+            groupImage(exposure, thread->m_pBitmap);
+        } else {
+            std::cout << "Batchfile not loaded: " << logPath(thread->m_strFilePath) << std::endl;
+            delete exposure;
+        }
+        for (int i = m_arrBatchExposureWidgets.size() - 1; i >= 0; --i)
+            if (m_arrBatchExposureWidgets[i] && m_arrBatchExposureWidgets[i]->Series())
+                m_arrBatchExposureWidgets[i]->Series()->RemoveFullSizeBuffer();
+        CBatchGrouping::ReleaseBitmap(thread->m_pBitmap);
+        ++m_iFinishedLoadThreads;
+        // Loading fills 0 to 80 % of the bar, the previews the rest.
+        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f * float(m_iFinishedLoadThreads) /
+                                     float(m_vecLoadThreads.size())));
+        if (--m_iRunningLoadThreads > 0) return;
+    }
+    if (startLoadThreads()) return;
+    // Every image is placed.
+    if (imagesPerSeries() == 0)
+        for (HDRBatchExposureWidget* widget : std::as_const(m_arrBatchExposureWidgets))
+            if (widget && widget->Series()) widget->RefreshExposureSeries(true);
+    m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f));
+    m_bLoadingImages = false;
+    for (HDRBatchExposureWidget* widget : std::as_const(m_arrBatchExposureWidgets))
+        if (widget) widget->m_bLoadingFinished = true;
+    startPreviewCalculation(-1, -1, true);
+}
+
+void HDRBatchWindow::groupImage(CExposureBatch* exposure, FIBITMAP* bitmap)
+{
+    const int perSeries = imagesPerSeries();
+    std::vector<CBatchGrouping::SSeriesSlot> shapes(std::size_t(m_arrBatchExposureWidgets.size()));
+    for (int i = 0; i < m_arrBatchExposureWidgets.size(); ++i)
+        if (const HDRBatchExposureWidget* w = m_arrBatchExposureWidgets[i]; w && w->Series())
+            shapes[std::size_t(i)] = {w->Series()->Count(), w->Series()->m_uiWidth, w->Series()->m_uiHeight};
+    int target = -1;
+    if (perSeries > 0) {
+        target = CBatchGrouping::FixedGroupTarget(shapes, perSeries, exposure->m_uiWidth, exposure->m_uiHeight);
+    } else {
+        exposure->SetDateTime(bitmap);
+        const float luminance = CBatchGrouping::PreviewLuminance(*exposure);
+        if (!CBatchGrouping::BrightnessUsable(luminance)) {
+            std::cout << "Batchfile too dark or too bright: " << logPath(exposure->m_sFilePath) << std::endl;
+            delete exposure;
+            return;
+        }
+        target = CBatchGrouping::ChooseSeries(shapes, CBatchGrouping::Threshold(luminance), [&](int i) {
+            return m_arrBatchExposureWidgets[i]->CalculateMatch(exposure);
+        });
+    }
+    if (target < 0) {
+        addBatchExposureSeries(exposure);
+    } else if (!appendToBatchExposureSeries(target, exposure)) {
+        std::cout << "Batchfile not taken by its series: " << logPath(exposure->m_sFilePath) << std::endl;
+        delete exposure;
+    }
+}
+
+bool HDRBatchWindow::appendToBatchExposureSeries(int index, CExposureBatch* exposure)
+{
+    if (index < 0 || index >= m_arrBatchExposureWidgets.size() || !m_arrBatchExposureWidgets[index]) return false;
+    return m_arrBatchExposureWidgets[index]->AddExposureBatch(exposure);
+}
+
+HDRBatchExposureWidget* HDRBatchWindow::addBatchExposureSeries(CExposureBatch* exposure)
+{
+    HDRBatchExposureWidget* widget = CreateSeriesWidget();
+    AddSeriesWidget(widget);
+    if (!appendToBatchExposureSeries(m_arrBatchExposureWidgets.size() - 1, exposure)) delete exposure;
+    m_pSeriesListWidget->adjustSize();
+    m_pSeriesGroupBox->setTitle(m_strSeriesGroupTitle + QStringLiteral(": %1").arg(getNumVisibleBatchExposures(widget) + 1));
+    clearPreviewLabel();
+    return widget;
+}
+
+int HDRBatchWindow::getNumVisibleBatchExposures(const HDRBatchExposureWidget* except) const
+{
+    int n = 0;
+    for (const HDRBatchExposureWidget* widget : m_arrBatchExposureWidgets)
+        if (widget && widget != except && widget->Series() && !widget->isHidden()) ++n;
+    return n;
 }

@@ -14,7 +14,12 @@
 // information dock and the main window's height. The texture library is loaded at the show and
 // freed at the leave through the texture hooks (none until the library exists).
 //
-// Threading: GUI thread only; the batch worker reads GetHDRMode alone.
+// The scan (startImageLoading) lists and filters the source folder's image files, decodes them in
+// waves of HDRBatchLoadThread and groups each decoded image on the GUI thread by the rules of
+// CBatchGrouping: automatically by picture congruence and capture time, or in fixed groups.
+//
+// Threading: GUI thread only; the batch worker reads GetHDRMode alone. The load threads touch no
+// widget: their finished() reaches loadThreadFinished queued on the GUI thread.
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -28,6 +33,7 @@
 #include "HDRInfoDialog.h"
 
 class CDocumentSession;
+class CExposureBatch;
 class CExposureLabel;
 class HDROperatorDockWidget;
 class HDRPostProcessingDockWidget;
@@ -45,6 +51,7 @@ class QScrollArea;
 class QThread;
 class QVBoxLayout;
 class QWidget;
+struct FIBITMAP;
 
 namespace GUI {
 class CComboBox;
@@ -119,6 +126,25 @@ public:
     // recalculateHDR is set.
     void startPreviewCalculation(int first, int last, bool recalculateHDR);
 
+    // ----- Scan and grouping -------------------------------------------------------------------------
+    // Lists and filters m_strLoadedSourcePath and starts the first load wave.
+    void startImageLoading();
+    // Starts the next wave; true when it started at least one thread.
+    bool startLoadThreads();
+    // Ends the loading: waits for running threads (none is killed), discards the others.
+    void stopImageLoading();
+    // A new series made of one image, shown above the others.
+    HDRBatchExposureWidget* addBatchExposureSeries(CExposureBatch* exposure);
+    // True when the series widget at index took the image.
+    bool appendToBatchExposureSeries(int index, CExposureBatch* exposure);
+    static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
+    // Series widgets in the list that hold a series and are not hidden, except may be left out.
+    int getNumVisibleBatchExposures(const HDRBatchExposureWidget* except = nullptr) const;
+    const QString& LoadedSourcePath() const { return m_strLoadedSourcePath; }
+    bool IsLoadingImages() const { return m_bLoadingImages; }
+    int LoadThreadCount() const { return int(m_vecLoadThreads.size()); }
+    int RunningLoadThreads() const { return m_iRunningLoadThreads; }
+
     // What the main window opens after the modal run: one series as a project, or chosen images.
     const QVector<SExposure>& SeriesToOpen() const { return m_vecSeriesToOpen; }
     const QStringList& SelectedFiles() const { return m_lstSelectedFiles; }
@@ -138,6 +164,7 @@ public:
     // ----- The parts, for tests ---------------------------------------------------------------------
     QLineEdit* SourcePathLineEdit() const;
     QPushButton* SourcePathButton() const { return m_pSourcePathButton; }
+    QPushButton* TargetPathButton() const { return m_pTargetPathButton; }
     GUI::CComboBox* MatchModeComboBox() const { return m_pMatchModeComboBox; }
     QCheckBox* RecursiveCheckBox() const { return m_pRecursiveCheckBox; }
     QGroupBox* SourceGroupBox() const { return m_pSourceGroupBox; }
@@ -179,6 +206,16 @@ public slots:
     void operatorSelected(int);
     void presetSelected(int);
     void defaultClicked();
+    void pathChanged(const QString&);
+    void selectSource();
+    void selectTarget();
+    void matchModeSelected(int);
+    void extensionSelected(int);
+    void recursiveClicked();
+    void reloadClicked();
+    void filterTextChanged();
+    void resetFilterClicked();
+    void loadThreadFinished();
     void cancelClicked();
     void panoramaModeClicked();
     void optimizerModeClicked();
@@ -199,6 +236,14 @@ private:
     void buildButtonRow(QVBoxLayout* content);
     void fillPPPresetComboBox();
     QString tip(const char* key) const;
+    // Stops the loading, drops every series and scans the source folder again.
+    void rescan();
+    // Folder dialog of the line edit; kind names the options' default folder.
+    void selectFolder(GUI::QLineEditExt* edit, int kind, const char* title);
+    // The grouping of the current "Zuordnung:" item: images per series, 0 automatic.
+    int imagesPerSeries() const;
+    // Places one loaded image; deletes it when no series takes it.
+    void groupImage(CExposureBatch* exposure, FIBITMAP* bitmap);
 
     CDocumentSession& m_session;
     IPrompt& m_prompt;
@@ -262,7 +307,13 @@ private:
     int m_iHDRMode = 0;
     QStringList m_lstSelectedFiles;
     QVector<SExposure> m_vecSeriesToOpen;
-    QRecursiveMutex m_Mutex;  // held by the preset slots; recursive, as slots that hold it may run each other
+    // Held by the preset slots and while the load threads and their counters are walked and changed;
+    // recursive, as slots that hold it may run each other (loadThreadFinished starts the next wave).
+    QRecursiveMutex m_Mutex;
+    QString m_strLoadedSourcePath;  // the source folder of the current list; empty: none
+    QVector<QThread*> m_vecLoadThreads;  // one HDRBatchLoadThread per file of the scan, in list order; owned
+    int m_iFinishedLoadThreads = 0;      // threads whose image was handled in this scan
+    int m_iRunningLoadThreads = 0;       // threads started and not yet handled
     bool m_bStartRequested = false;
     bool m_bCancelRequested = false;
     bool m_bLoadingImages = false;

@@ -58,11 +58,17 @@ void HDRMainWindow::connectOperatorDock()
 void HDRMainWindow::installSeriesLink()
 {
     CSeriesWindowsLink::SHooks hooks;
-    hooks.mergeStarted = [this] {
+    // The batch window merges series of its own while it is open: they are not the document's, which
+    // stays as it was (nothing to save, its view untouched).
+    auto batchWindowOpen = [this] { return d->m_pBatchWindow && d->m_pBatchWindow->isVisible(); };
+    hooks.mergeStarted = [this, batchWindowOpen] {
+        if (batchWindowOpen()) return;
         d->saveProjectAct->setEnabled(true);
         updateWindowTitle();
     };
-    hooks.fitToScreen = [this] { FitToScreenOnFirstCalculation(); };
+    hooks.fitToScreen = [this, batchWindowOpen] {
+        if (!batchWindowOpen()) FitToScreenOnFirstCalculation();
+    };
     hooks.mergeFinished = [this] {
         if (d->m_pPostProcessingDockWidget && d->m_pPostProcessingDockWidget->isHidden()) UpdateCompareWindow();
     };

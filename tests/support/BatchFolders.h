@@ -1,0 +1,91 @@
+#pragma once
+// Folders of image files for the batch window's scan and grouping: small JPEGs written by the image
+// library (a scene of a seed, its brightness as a level), the damaged files a scan meets, and
+// brackets of make_bracket.py with a capture time each.
+#include <FreeImage.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ModelTestSupport.h"
+#include "TestSupport.h"
+
+namespace BatchFolders {
+
+// A JPEG of width x height: a pattern of the seed at brightness level (0..255 at its brightest);
+// true when written.
+inline bool WriteJpeg(const std::filesystem::path& path, int width, int height, unsigned seed = 1, int level = 160)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    if (!bitmap) return false;
+    for (int y = 0; y < height; ++y) {
+        BYTE* row = FreeImage_GetScanLine(bitmap, y);
+        for (int x = 0; x < width; ++x) {
+            // Blocks of the seed's own layout: different seeds give scenes that do not match.
+            const unsigned block = (unsigned(x / 40) * 73856093u) ^ (unsigned(y / 40) * 19349663u) ^ (seed * 83492791u);
+            const int v = int((block >> 7) % 256u) * level / 255;
+            row[x * 3 + 0] = BYTE(v);
+            row[x * 3 + 1] = BYTE(v);
+            row[x * 3 + 2] = BYTE(v);
+        }
+    }
+    const bool ok = FreeImage_Save(FIF_JPEG, bitmap, path.string().c_str(), 90) != 0;
+    FreeImage_Unload(bitmap);
+    return ok;
+}
+
+inline void WriteText(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A JPEG cut after a third of its bytes.
+inline bool WriteTruncatedJpeg(const std::filesystem::path& path, int width, int height)
+{
+    if (!WriteJpeg(path, width, height, 7)) return false;
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 3);
+    return true;
+}
+
+// A portable pixmap whose header claims 100,000 x 100,000 pixels, followed by a few bytes.
+inline void WriteHugeHeader(const std::filesystem::path& path)
+{
+    WriteText(path, "P6\n100000 100000\n255\n" + std::string(64, '\x40'));
+}
+
+// Sets the EXIF capture time "DateTime" of a file (exiftool); true when it did.
+inline bool SetCaptureTime(const std::filesystem::path& path, const std::string& dateTime)
+{
+    return ModelTest::Run("exiftool -q -overwrite_original '-IFD0:ModifyDate=" + dateTime + "' '" + path.string() +
+                          "' > /dev/null 2>&1") == 0;
+}
+
+// make_bracket.py's JPEG bracket of the radiance map hdr (below the shared data folder) at EV -2, 0
+// and 2 into folder, the files renamed to prefix + "_<k>.jpg" and given the capture time
+// "2026:01:01 <hour>:<minute>:0<k>"; extra are further options of make_bracket.py. The paths; empty
+// when the tool or exiftool failed.
+inline std::vector<std::filesystem::path> WriteBracket(const std::filesystem::path& folder, const std::string& hdr,
+                                                       const std::string& prefix, const std::string& time,
+                                                       int width, int height, const std::string& extra = {})
+{
+    TestSupport::TempDir scratch;
+    const std::string cmd = "/usr/bin/python3 '" + TestSupport::SharedPath("tools/make_bracket.py").string() + "' '" +
+                            TestSupport::SharedPath(hdr).string() + "' '" + scratch.path().string() + "' " +
+                            std::to_string(width) + " " + std::to_string(height) + " -2 0 2 --jpeg --no-exif " +
+                            extra + " > /dev/null 2>&1";
+    if (ModelTest::Run(cmd) != 0) return {};
+    std::vector<std::filesystem::path> files;
+    const char* names[] = {"exp_0_-2.0.jpg", "exp_1_+0.0.jpg", "exp_2_+2.0.jpg"};
+    for (int k = 0; k < 3; ++k) {
+        const std::filesystem::path to = folder / (prefix + "_" + std::to_string(k) + ".jpg");
+        std::error_code error;
+        std::filesystem::copy_file(scratch.path() / names[k], to, error);
+        if (error || !SetCaptureTime(to, "2026:01:01 " + time + ":0" + std::to_string(k))) return {};
+        files.push_back(to);
+    }
+    return files;
+}
+
+}  // namespace BatchFolders
