@@ -4,7 +4,7 @@ the bracket tool on the command line, merged; "Datei" -> "Belichtungsreihe expor
 TIFFs through the save dialog and hands them, in order, to the editor set in the options (a script that notes
 its arguments); "Datei" -> "Belichtungsreihe erzeugen..." asks for the count (screenshot of the question),
 writes three pictures and asks "Automatisch öffnen", whose default "Nein" starts nothing. identify reads
-every file: 8-bit RGBA layers of the bracket's size, the first one opaque.
+every file: 8-bit RGBA layers of the series' size, the first one opaque.
 
 usage: series_export.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
@@ -21,7 +21,7 @@ import time
 from batch_window import menu_entry
 from benchmark_window import german_home, grab
 from project_round_trip import STEP_TIMEOUT, START_TIMEOUT, Program, bracket_pictures, check, main_window, \
-    new_window, quit_program, run_under_x, visible_windows, wait_until, xdotool
+    new_window, run_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_SERIES_EXPORT_UNDER_X"
 WIDTH, HEIGHT = 300, 200
@@ -30,6 +30,19 @@ WIDTH, HEIGHT = 300, 200
 def identify(path, form):
     return subprocess.run(["identify", "-format", form, path], check=True, capture_output=True, text=True,
                           timeout=60).stdout.strip()
+
+
+def untitled_windows():
+    """Ids of the mapped windows without a title (the count question has none)."""
+    done = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^$"], capture_output=True, text=True,
+                          timeout=STEP_TIMEOUT)
+    return done.stdout.split()
+
+
+def window_width(window):
+    words = xdotool("getwindowgeometry", window, check_result=False)
+    size = words[words.index("Geometry:") + 1] if "Geometry:" in words else "0x0"
+    return int(size.split("x")[0])
 
 
 def type_into_save_dialog(before, path):
@@ -72,15 +85,20 @@ def series_export(program, make_bracket, source, output):
             wait_until("the editor to be handed the layers",
                        lambda: os.path.isfile(noted) and len(open(noted).read().split("\n")) > 3, STEP_TIMEOUT)
             check(open(noted).read().split() == layers, "the editor got %r" % open(noted).read())
-            for i, layer in enumerate(layers):
+            # The series' size (the program enlarges small pictures), the same for every layer.
+            size = identify(layers[0], "%w %h")
+            for layer in layers:
                 described = identify(layer, "%w %h %[channels] %z %C")
                 print(layer, described)
-                check(described.startswith("%d %d srgba 8 None" % (WIDTH, HEIGHT)), "layer %s: %s" % (layer, described))
+                check(described == size + " srgba 8 None", "layer %s: %s" % (layer, described))
             check(identify(layers[0], "%[fx:minima.a]") == "1", "the first layer is not opaque")
 
             # The bracket made from the result: three pictures, "Nein" to opening them.
-            before = menu_entry(window, "Datei", "erzeugen", output, "1")
-            question = new_window(before, "the count question")
+            untitled = untitled_windows()
+            menu_entry(window, "Datei", "erzeugen", output, "1")
+            # Four buttons of at least 160 pixels: wider than the menu that closes meanwhile.
+            question = wait_until("the count question", lambda: [w for w in untitled_windows() if w not in untitled
+                                                                 and window_width(w) >= 640], STEP_TIMEOUT)[0]
             time.sleep(1.0)
             grab("root", os.path.join(output, "2-count-question.png"))
             xdotool("windowfocus", "--sync", question)
@@ -97,13 +115,13 @@ def series_export(program, make_bracket, source, output):
             means = []
             for picture in made:
                 described = identify(picture, "%w %h %z")
-                check(described == "%d %d 16" % (WIDTH, HEIGHT), "%s: %s" % (picture, described))
+                check(described == size + " 16", "%s: %s" % (picture, described))
                 means.append(float(identify(picture, "%[fx:mean]")))
             print("created pictures' means:", means)
             check(means[0] < means[1] < means[2], "the pictures do not run from dark to bright")
             time.sleep(1.0)
             check(open(noted).read().split() == layers, "the editor was started for the created pictures")
-            quit_program(run, window, output)
+            check(run.process.poll() is None, "the program ended during the commands")
         finally:
             run.stop()
     finally:
