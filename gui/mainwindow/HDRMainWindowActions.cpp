@@ -192,9 +192,9 @@ void HDRMainWindow::createActions()
     make(d->example2Act, "example2Act", tr("Beispiel: Schreibtisch"), "Example2", &HDRMainWindow::exampleProject);
     make(d->example3Act, "example3Act", tr("Beispiel: Mount Tamalpais"), "Example3", &HDRMainWindow::exampleProject);
     make(d->exportExposureSeriesAct, "exportExposureSeriesAct", tr("Belichtungsreihe exportieren..."),
-         "exportExposureSeries", [this] { exportExposureSeries(); }, false);
+         "sendResultImageTo_menu", [this] { exportExposureSeries(); }, false);
     make(d->createExposureSeriesAct, "createExposureSeriesAct", tr("Belichtungsreihe erzeugen..."),
-         "createExposureSeries", [this] { createExposureSeries(); }, false);
+         "BatchSeriesNew", [this] { createExposureSeries(); }, false);
     make(d->printResultImageAct, "printResultImageAct", tr("Ergebnisbild drucken..."), "ErgebnisbildDrucken",
          &HDRMainWindow::printResultImage, false);
     make(d->getUndoAct, "getUndoAct", tr("Undopunkt holen"), "UndoLaden", &HDRMainWindow::getUndo, false);
