@@ -18,6 +18,7 @@
 #include "COptionsStore.h"
 #include "CResultWriter.h"
 #include "CSeriesExport.h"
+#include "FailingAllocations.h"
 #include "LoadedSession.h"
 #include "MP_Settings.h"
 #include "ScriptedPrompt.h"
@@ -403,6 +404,20 @@ TEST_F(SeriesExport, TheDepthMapIsAGreyPictureOfItsSecondValues)
     // No metadata source: no program tags from a master.
     EXPECT_TRUE(exiftool(file, "IPTC:OriginatingProgram").isEmpty());
     EXPECT_TRUE(progress.Texts(2).empty());
+}
+
+TEST_F(SeriesExport, ADepthMapPictureWithoutMemoryIsAnErrorAndWritesNothing)
+{
+    ModelTest::RecordingProgress progress;
+    giveDepthMap(1000, 1000, std::vector<unsigned short>(1000000, 5));
+    prompt.files = {QStringList{out("d.tiff")}};
+    {
+        const ScopedFailingAllocations fail(5u << 20);  // the grey picture's 6 MB
+        EXPECT_FALSE(exporter().SaveDepthMap());
+    }
+    EXPECT_FALSE(QFile::exists(out("d.tiff")));
+    const std::vector<QString> errors = progress.Texts(2);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "Nicht genug RAM zum Speichern verfügbar."), errors.end());
 }
 
 TEST_F(SeriesExport, TheDepthMapNameAndItsFolderRule)
