@@ -130,8 +130,7 @@ bool CSeriesExport::WriteLayer(const QString& fileName, const unsigned short* rg
             for (int x = 0; x < width; ++x) {
                 const std::size_t i = row + std::size_t(x);
                 const unsigned short* p = rgb + 3 * i;
-                const int alpha =
-                    opaque ? 65535 : std::clamp(int(autoWeight[i]) + int(manualWeight[i]), 0, 65535);
+                const int alpha = opaque ? 65535 : std::clamp(int(autoWeight[i]) + int(manualWeight[i]), 0, 65535);
                 if (eight) {
                     BYTE* q = line + 4 * x;
                     q[FI_RGBA_RED] = BYTE(p[0] >> 8);
@@ -148,8 +147,7 @@ bool CSeriesExport::WriteLayer(const QString& fileName, const unsigned short* rg
             }
         }
     });
-    const bool written =
-        CResultWriter::WriteBitmap(b, FIF_TIFF, TIFF_NONE, fileName, masterFilePath, masterDpi);
+    const bool written = CResultWriter::WriteBitmap(b, FIF_TIFF, TIFF_NONE, fileName, masterFilePath, masterDpi);
     if (!written) fileError(fileName);
     return written;
 }
@@ -163,7 +161,8 @@ QString CSeriesExport::askTarget()
     IPrompt::SFileQuestion question;
     question.mode = IPrompt::EFileMode::eSaveFile;
     question.title = windowText("Belichtungsreihe exportieren");
-    question.path = folders.StartFolder(COptionsStore::ePATH_RESULTS, m_host.FallbackFolder()) + QLatin1Char('/') + name;
+    question.path =
+        folders.StartFolder(COptionsStore::ePATH_RESULTS, m_host.FallbackFolder()) + QLatin1Char('/') + name;
     question.filter = QLatin1String(kLayerFilters);
     question.selectedFilter = QLatin1String(kPreselected);
     return folders.Ask(m_prompt, question, COptionsStore::ePATH_RESULTS);
@@ -199,7 +198,8 @@ QStringList CSeriesExport::ExportLayers(const QString& givenTarget)
         CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe exportieren"));
         CProgress::AddMessage(kExportCategory, 0.0f);
         const int fullWidth = int(series->m_uiWidth), fullHeight = int(series->m_uiHeight);
-        const bool previewIsFull = int(series->m_uiPreviewWidth) == fullWidth && int(series->m_uiPreviewHeight) == fullHeight;
+        const bool previewIsFull =
+            int(series->m_uiPreviewWidth) == fullWidth && int(series->m_uiPreviewHeight) == fullHeight;
         const CExposure* master = series->Master();
         const QString masterPath = master ? master->m_sFilePath : QString();
         const int masterDpi = master ? int(master->m_uiDestDPIValue) : 0;
@@ -209,11 +209,11 @@ QStringList CSeriesExport::ExportLayers(const QString& givenTarget)
             const QString name = NumberedName(target, n);
             // The full-size buffers; where an exposure holds none, its preview buffers when they are of full size.
             const bool full = e->m_pusBuffer || !previewIsFull;
-            const bool ok = full ? WriteLayer(name, e->m_pusBuffer, e->m_pusAutoWeight, e->m_psManualWeight, fullWidth,
-                                              fullHeight, n - 1, masterPath, masterDpi)
-                                 : WriteLayer(name, e->m_pusPreviewBuffer, e->m_pusAutoWeightPreview,
-                                              e->m_psManualWeightPreview, fullWidth, fullHeight, n - 1, masterPath,
-                                              masterDpi);
+            const bool ok =
+                full ? WriteLayer(name, e->m_pusBuffer, e->m_pusAutoWeight, e->m_psManualWeight, fullWidth, fullHeight,
+                                  n - 1, masterPath, masterDpi)
+                     : WriteLayer(name, e->m_pusPreviewBuffer, e->m_pusAutoWeightPreview, e->m_psManualWeightPreview,
+                                  fullWidth, fullHeight, n - 1, masterPath, masterDpi);
             std::cout << "Exportiere " << name.toLocal8Bit().constData() << std::endl;
             CProgress::AddMessage(kExportCategory, float(n) / float(count));
             if (ok) written << QDir::toNativeSeparators(name);

@@ -37,10 +37,7 @@ struct FakeHost : CSeriesExport::IHost {
     QString FallbackFolder() const override { return fallback; }
     QPoint WindowCentre() const override { return {1000, 600}; }
     void SetCompression(std::optional<float> sigmoid) override { compressions.push_back(sigmoid); }
-    QString StyleSheet(const QString& s) const override
-    {
-        return QString(s).replace("#STYLE_TEXTCOLOR", "#abcdef");
-    }
+    QString StyleSheet(const QString& s) const override { return QString(s).replace("#STYLE_TEXTCOLOR", "#abcdef"); }
     void CountUsage(const char* key) override { counted << key; }
     bool OpenInEditor(const QStringList& files) override
     {
@@ -93,7 +90,10 @@ protected:
     }
     CSeriesExport exporter() { return CSeriesExport(loaded.Session(), prompt, host); }
     QString folder() const { return QString::fromStdString(dir.path().string()); }
-    QString out(const QString& name) const { return QString::fromStdString((dir.path() / name.toStdString()).string()); }
+    QString out(const QString& name) const
+    {
+        return QString::fromStdString((dir.path() / name.toStdString()).string());
+    }
     CExposureSeries& series() { return loaded.Series(); }
     int width() { return int(series().m_uiWidth); }
     int height() { return int(series().m_uiHeight); }
@@ -221,7 +221,8 @@ TEST_F(SeriesExport, UnusableEndingsAndUnwritableFoldersWriteNothingAndHandNothi
         prompt.asked.clear();
         EXPECT_TRUE(exporter().ExportLayers(out(name)).isEmpty());
         ASSERT_EQ(prompt.asked.size(), 1u);
-        EXPECT_TRUE(prompt.asked[0].text.contains(QDir::toNativeSeparators(out(name)))) << prompt.asked[0].text.toStdString();
+        EXPECT_TRUE(prompt.asked[0].text.contains(QDir::toNativeSeparators(out(name))))
+            << prompt.asked[0].text.toStdString();
         EXPECT_EQ(host.scopes, 0);
     }
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
@@ -269,8 +270,8 @@ TEST_F(SeriesExport, PowerCurvesKeepTheEndsAndMapTheMiddleByTheExponent)
         double exponent;
         int in, out;
     };
-    const Case cases[] = {{4, 32768, 4096}, {1, 32768, 32768}, {0.25, 32768, 55108}, {4, 0, 0},
-                          {4, 65535, 65535}, {0.25, 0, 0}, {0.25, 65535, 65535}, {16, 65535, 65535}};
+    const Case cases[] = {{4, 32768, 4096},  {1, 32768, 32768}, {0.25, 32768, 55108}, {4, 0, 0},
+                          {4, 65535, 65535}, {0.25, 0, 0},      {0.25, 65535, 65535}, {16, 65535, 65535}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.exponent << " " << c.in);
         EXPECT_EQ(CSeriesExport::PowerTable(c.exponent)[std::size_t(c.in)], c.out);
@@ -288,8 +289,8 @@ TEST_F(SeriesExport, TheCountQuestionChoosesTheBracketAndCancelsCleanly)
     const IPrompt::SQuestion& q = prompt.asked[0];
     EXPECT_EQ(q.text, "Belichtungsreihe erzeugen");
     EXPECT_EQ(q.informativeText, "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?");
-    EXPECT_EQ(q.buttons, (QStringList{"Drei (-2, 0 EV, +2)", "Fünf (-2 .. 0 EV .. +2)", "Neun (-4 .. 0 EV .. +4)",
-                                      "Abbrechen"}));
+    EXPECT_EQ(q.buttons,
+              (QStringList{"Drei (-2, 0 EV, +2)", "Fünf (-2 .. 0 EV .. +2)", "Neun (-4 .. 0 EV .. +4)", "Abbrechen"}));
     EXPECT_EQ(q.escapeButton, 3);
     ASSERT_TRUE(q.topLeft.has_value());
     EXPECT_EQ(*q.topLeft, QPoint(1000 - 340, 600 - 50));
