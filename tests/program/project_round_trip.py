@@ -431,6 +431,19 @@ def rerun_under_x(under_x, tools=("Xvfb", "xdotool", "import"), screen=(1280, 10
             server.wait()
 
 
+def outcome(test, *arguments):
+    """Runs test(*arguments), the last of them the output folder, which is made first: 1 when a Failure
+    ends it (printed), SKIP when it returns SKIP, else 0."""
+    os.makedirs(arguments[-1], exist_ok=True)
+    try:
+        if test(*arguments) == SKIP:
+            return SKIP
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        return 1
+    return 0
+
+
 def run_under_x(doc, under_x, test, tools=("Xvfb", "xdotool", "import"), screen=(1280, 1024)):
     """The start of a program test with the arguments PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER: skips
     (77) without the shared data folder or one of the tools; otherwise runs this script again under a
@@ -445,14 +458,7 @@ def run_under_x(doc, under_x, test, tools=("Xvfb", "xdotool", "import"), screen=
     code = rerun_under_x(under_x, tools, screen)
     if code is not None:
         return code
-    os.makedirs(output, exist_ok=True)
-    try:
-        if test(program, make_bracket, source, output) == SKIP:
-            return SKIP
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        return 1
-    return 0
+    return outcome(test, program, make_bracket, source, output)
 
 
 def main():
