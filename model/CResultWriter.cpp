@@ -355,6 +355,41 @@ FIBITMAP* CResultWriter::convert(const SFormat& format, const unsigned short* pi
     return bitmap;
 }
 
+bool CResultWriter::WriteBitmap(FIBITMAP* bitmap, int fif, int flags, const QString& target,
+                                const QString& masterFilePath, int masterDpi, bool thumbnail)
+{
+    const BitmapPtr master(loadMaster(masterFilePath));
+    if (master) {
+        FreeImage_CloneMetadata(bitmap, master.get());
+        SetFreeImageDpi(bitmap, kDefaultDpi);
+        if (masterDpi > 0) SetFreeImageDpi(bitmap, masterDpi);
+        add_tags(bitmap);
+        CTiffMetadata::SetRawExifPictureSize(bitmap);
+    }
+    // The image library's TIFF writer on this platform drops the camera's EXIF and GPS directories and
+    // stores the IPTC record with a quarter of its length (read back, it runs past the record's end):
+    // TIFF files get all three appended by our own writer instead.
+    std::unique_ptr<CTiffMetadata> tiffMetadata;
+    if (master && fif == FIF_TIFF) {
+        tiffMetadata = std::make_unique<CTiffMetadata>(bitmap, masterFilePath);
+        const auto [name, version] = programTags();
+        tiffMetadata->AddIptc(kIptcOriginatingProgram, name);
+        tiffMetadata->AddIptc(kIptcProgramVersion, version);
+        FreeImage_SetMetadata(FIMD_IPTC, bitmap, nullptr, nullptr);
+    }
+    if (thumbnail) {
+        if (FIBITMAP* small = FreeImage_MakeThumbnail(bitmap, kThumbnailSize, TRUE)) {
+            FreeImage_SetThumbnail(bitmap, small);
+            FreeImage_Unload(small);
+        }
+    }
+    return CSafeFile::Replace(target, [&](const QString& pending) {
+        if (!FreeImage_Save(FREE_IMAGE_FORMAT(fif), bitmap, QFile::encodeName(pending).constData(), flags))
+            return false;
+        return !tiffMetadata || tiffMetadata->IsEmpty() || tiffMetadata->AppendTo(pending);
+    });
+}
+
 bool CResultWriter::Save(const QString& fileName, const unsigned short* buffer, int quality, bool mergeStage,
                          int width, int height, const QString& masterFilePath, const SCropData* cropData) const
 {
@@ -387,7 +422,6 @@ bool CResultWriter::Save(const QString& fileName, const unsigned short* buffer, 
     const BufferPtr cropOwner(cropped);
     const unsigned short* picture = cropped ? cropped : buffer;
 
-    const BitmapPtr master(format->metadata ? loadMaster(masterFilePath) : nullptr);
     const bool recompute = format->group == eFLOAT && !cropData && mergeStage && m_pSeries && m_pSeries->Count() > 0;
     const BitmapPtr bitmap(convert(*format, picture, pw, ph, recompute));
     if (!bitmap) {
@@ -395,40 +429,10 @@ bool CResultWriter::Save(const QString& fileName, const unsigned short* buffer, 
         return false;
     }
     CProgress::AddMessage(kProgressCategory, fileName + QLatin1Char(' ') + tr(format->announcement), 0, 0.5f);
-
-    if (master) {
-        FreeImage_CloneMetadata(bitmap.get(), master.get());
-        SetFreeImageDpi(bitmap.get(), kDefaultDpi);
-        if (m_pSeries && m_pSeries->Master()) SetFreeImageDpi(bitmap.get(), int(m_pSeries->Master()->m_uiDestDPIValue));
-        add_tags(bitmap.get());
-        CTiffMetadata::SetRawExifPictureSize(bitmap.get());
-    }
-    // The image library's TIFF writer on this platform drops the camera's EXIF and GPS directories and
-    // stores the IPTC record with a quarter of its length (read back, it runs past the record's end):
-    // TIFF files get all three appended by our own writer instead.
-    std::unique_ptr<CTiffMetadata> tiffMetadata;
-    if (master && format->fif == FIF_TIFF) {
-        tiffMetadata = std::make_unique<CTiffMetadata>(bitmap.get(), masterFilePath);
-        const auto [name, version] = programTags();
-        tiffMetadata->AddIptc(kIptcOriginatingProgram, name);
-        tiffMetadata->AddIptc(kIptcProgramVersion, version);
-        FreeImage_SetMetadata(FIMD_IPTC, bitmap.get(), nullptr, nullptr);
-    }
-    if (format->thumbnail) {
-        if (FIBITMAP* thumbnail = FreeImage_MakeThumbnail(bitmap.get(), kThumbnailSize, TRUE)) {
-            FreeImage_SetThumbnail(bitmap.get(), thumbnail);
-            FreeImage_Unload(thumbnail);
-        }
-    }
-
     const int flags = SaveFlags(*format, IWindowSettings::Get().OptionsWindow().fileFormats, quality);
-    const QString target = WrittenPath(fileName, *format);
-    const bool written = CSafeFile::Replace(target, [&](const QString& pending) {
-        if (!FreeImage_Save(FREE_IMAGE_FORMAT(format->fif), bitmap.get(), QFile::encodeName(pending).constData(),
-                            flags))
-            return false;
-        return !tiffMetadata || tiffMetadata->IsEmpty() || tiffMetadata->AppendTo(pending);
-    });
+    const int masterDpi = m_pSeries && m_pSeries->Master() ? int(m_pSeries->Master()->m_uiDestDPIValue) : 0;
+    const bool written = WriteBitmap(bitmap.get(), format->fif, flags, WrittenPath(fileName, *format),
+                                     format->metadata ? masterFilePath : QString(), masterDpi, format->thumbnail);
     if (written)
         CProgress::AddMessage(kProgressCategory, tr("Speichern erfolgreich"), 0, 1.0f);
     else

@@ -62,6 +62,12 @@ public:
     bool Save(const QString& fileName, const unsigned short* buffer, int quality, bool mergeStage, int width,
               int height, const QString& masterFilePath, const SCropData* cropData) const;
 
+    // Writes a finished bitmap to target (replaced only once it is complete) in the library format fif with
+    // its save flags. With a readable master file (may be empty) the bitmap first gets its metadata, 300 DPI
+    // and then masterDpi (when positive) and the program tags; thumbnail adds a 100-pixel thumbnail. True
+    // when the file was written; reports nothing.
+    static bool WriteBitmap(FIBITMAP* bitmap, int fif, int flags, const QString& target, const QString& masterFilePath,
+                            int masterDpi, bool thumbnail = false);
     // The row for a file name's ending (letter case ignored); null when none matches.
     static const SFormat* FormatOf(const QString& fileName);
     // The path written for fileName: its ending replaced by the row's written ending.

@@ -2,6 +2,9 @@
 // The one way the program asks the user a question: windows hand an SQuestion to an IPrompt and
 // get the chosen button back. The program answers through message boxes; tests answer through a
 // scripted prompt, so every question runs headless. File dialogs go the same way.
+#include <optional>
+
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +23,8 @@ public:
         int defaultButton = 0;  // index into buttons, -1 for none
         int escapeButton = -1;  // index into buttons that Escape and closing the box stand for, -1 for none
         QString styleSheet;     // already free of theme codes
+        // Where the box's top-left corner goes on the screen (it keeps its size); none: where the toolkit puts it.
+        std::optional<QPoint> topLeft;
     };
 
     // A file dialog: open one file, open several, name a file to save, or choose a folder.

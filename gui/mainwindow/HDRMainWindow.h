@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "CDocumentGeometry.h"
@@ -20,6 +21,7 @@
 #include "IRawAdjustTarget.h"
 
 class CExposureSeries;
+class CSeriesExport;
 class CRestorePoints;
 class CSelectivePainter;
 class HDRDownloadedTexts;
@@ -288,12 +290,19 @@ public slots:
     // Hands the result back to the application that handed the pictures over ("Photoshop", "Lightroom",
     // "Photoshop Elements"), at full size; any other name does nothing.
     void SendToImportApplication();
-    // Writes the series' depth map as a grey picture under a name the user chooses.
+    // Writes the series' depth map as a grey picture under a name the user chooses (without one the user is
+    // told so).
     void SaveDepthMap();
     // Writes the result and the series' depth map as a textured 3D relief (CVrmlScene) into a folder the
     // user chooses and opens it on the desktop; no window offers it. backMode 0 shell, 1 shell with flat
     // rim, 2 flat back.
     void ExportVrml(float density, float sceneWidth, float reliefDepth, int backMode, bool pillow, float thickness);
+    // The exposures as layer files with their weight masks as alpha, handed to the external editor; and a
+    // synthetic bracket of 3, 5 or 9 pictures made from the result. An empty target asks for one.
+    void exportExposureSeries(const QString& target);
+    void exportExposureSeries() { exportExposureSeries(QString()); }
+    void createExposureSeries(const QString& target);
+    void createExposureSeries() { createExposureSeries(QString()); }
     // Starts program detached with the files as its arguments (no shell) through the window's launcher;
     // a program that cannot be started is told ("Warnung"). True when it started.
     bool startExternalProgram(const QString& program, const QStringList& files);
@@ -369,6 +378,12 @@ protected:
     // when the user discarded); false when there is no such window.
     virtual bool runStyleSelectWindow(int& color, bool& rounded);
 
+    // Runs command with the window's side of the series export (its paint and preview mode, progress
+    // window, theme, editor and the compression a bracket's merges take).
+    // The program of the editor slot chosen in the options; when it is empty and chooseWhenEmpty, after the
+    // options' program chooser for it (the choice applied). Empty when none is set.
+    QString chosenEditor(bool chooseWhenEmpty);
+    void runSeriesExport(const std::function<void(CSeriesExport&)>& command);
     void createActions();
     void createActionsPaint();
     void createMenus();

@@ -191,6 +191,10 @@ void HDRMainWindow::createActions()
     make(d->example1Act, "example1Act", tr("Beispiel: Atrium"), "Example1", &HDRMainWindow::exampleProject);
     make(d->example2Act, "example2Act", tr("Beispiel: Schreibtisch"), "Example2", &HDRMainWindow::exampleProject);
     make(d->example3Act, "example3Act", tr("Beispiel: Mount Tamalpais"), "Example3", &HDRMainWindow::exampleProject);
+    make(d->exportExposureSeriesAct, "exportExposureSeriesAct", tr("Belichtungsreihe exportieren..."),
+         "sendResultImageTo_menu", [this] { exportExposureSeries(); }, false);
+    make(d->createExposureSeriesAct, "createExposureSeriesAct", tr("Belichtungsreihe erzeugen..."),
+         "BatchSeriesNew", [this] { createExposureSeries(); }, false);
     make(d->printResultImageAct, "printResultImageAct", tr("Ergebnisbild drucken..."), "ErgebnisbildDrucken",
          &HDRMainWindow::printResultImage, false);
     make(d->getUndoAct, "getUndoAct", tr("Undopunkt holen"), "UndoLaden", &HDRMainWindow::getUndo, false);
@@ -267,6 +271,7 @@ void HDRMainWindow::createMenus()
         {d->loadImageAct, d->loadExposureLatitudeAct, d->exposureSeriesBrowseAct, d->historyShowAct});
     d->fileMenu->addSeparator();
     d->fileMenu->addActions({d->saveResultImageAct, d->sendResultImageToAct});
+    d->fileMenu->addActions({d->exportExposureSeriesAct, d->createExposureSeriesAct});
     d->fileMenu->addSeparator();
     d->projectMenu = d->fileMenu->addMenu(QIcon::fromTheme(QStringLiteral("menuProject")), tr("Projekte..."));
     d->projectMenu->addActions({d->openProjectAct, d->saveProjectAct, d->saveProjectAsAct});
@@ -424,6 +429,7 @@ void HDRMainWindow::createShortcuts()
         {d->loadExposureLatitudeAct, "loadExposureLatitudeAct"},
         {d->saveResultImageAct, "saveResultImageAct"},
         {d->sendResultImageToAct, "sendResultImageToAct"},
+        {d->exportExposureSeriesAct, "exportExposureSeriesAct"},
         {d->setUndoAct, "setUndoAct"},
         {d->exitAct, "exitAct"},
         {d->rawModuleAct, "rawModuleAct"},

@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "COperatorDockHost.h"
 #include "CPaintTools.h"
@@ -91,6 +92,8 @@ struct HDRMainWindowPrivate {
     QAction* example2Act = nullptr;
     QAction* example3Act = nullptr;
     QAction* printResultImageAct = nullptr;
+    QAction* exportExposureSeriesAct = nullptr;
+    QAction* createExposureSeriesAct = nullptr;
     QAction* getUndoAct = nullptr;
     QAction* sequencePlayerAct = nullptr;
     QAction* updatePageAct = nullptr;
@@ -203,6 +206,8 @@ struct HDRMainWindowPrivate {
     // What starts the programs a send-to opens: the system's, unless SetProgramLauncher set another.
     std::unique_ptr<IProgramLauncher> m_pOwnLauncher;
     IProgramLauncher* m_pLauncher = nullptr;
+    // The compression a merge takes instead of the operator dock's slider while a bracket is created.
+    std::optional<float> m_oCompression;
     QRect m_rNormalGeometry;
     bool m_bWasMaximized = false;
     std::array<bool, 2> m_abBarsVisibleBeforeFullscreen{};  // the paint and the main tool bar

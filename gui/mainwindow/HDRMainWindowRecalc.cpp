@@ -77,7 +77,11 @@ void HDRMainWindow::installSeriesLink()
         d->m_pImagePreview->SetRefreshButtonEnabled(true);
         d->m_pImagePreview->SetNextRefreshButtonEnabledIgnore(true);
     };
-    hooks.mergeDock = [this] { return d->m_pHDROperatorDock ? d->m_pHDROperatorDock->MergeState() : SMergeDockState(); };
+    hooks.mergeDock = [this] {
+        SMergeDockState state = d->m_pHDROperatorDock ? d->m_pHDROperatorDock->MergeState() : SMergeDockState();
+        if (d->m_oCompression) state.sigmoid = *d->m_oCompression;
+        return state;
+    };
     hooks.statistic = [this](const QString& key, long long n) {
         if (d->m_pHDRStatistic) d->m_pHDRStatistic->HandleValue(key, n);
     };
@@ -97,7 +101,7 @@ void HDRMainWindow::setResultActionsEnabled(bool on)
 {
     for (QAction* a :
          {d->rawModuleAct, d->editExposureLatitudeAct, d->saveResultImageAct, d->sendResultImageToAct,
-          d->sendResultImageToQuillonAct, d->printResultImageAct, d->editWeightMapsAct, d->postProcessingAct,
+          d->sendResultImageToQuillonAct, d->printResultImageAct, d->exportExposureSeriesAct, d->createExposureSeriesAct, d->editWeightMapsAct, d->postProcessingAct,
           d->showExifAct, d->showHistogramAct, d->showHistogramMenuAct, d->showFullscreenAct})
         if (a) a->setEnabled(on);
 }

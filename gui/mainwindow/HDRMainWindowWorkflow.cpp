@@ -13,7 +13,6 @@
 #include "CAddonRegistry.h"
 #include "CCaptionRaster.h"
 #include "CComboBox.h"
-#include "CDepthMapPicture.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
@@ -254,21 +253,26 @@ bool HDRMainWindow::exportRefusedForExample()
     return true;
 }
 
+QString HDRMainWindow::chosenEditor(bool chooseWhenEmpty)
+{
+    COptionsStore& options = d->m_pSession->Options();
+    const auto slot = COptionsStore::EExternals(options.m_iExternal);
+    if (!options.GetExternal(slot).isEmpty() || !chooseWhenEmpty) return options.GetExternal(slot);
+    // No editor in the chosen slot yet: the options' program chooser for it first, the choice applied.
+    if (auto* window = qobject_cast<HDROptionsWindow*>(d->m_pOptionsWindow)) {
+        window->selectExternalClicked();
+        window->applyClicked();
+    }
+    return options.GetExternal(slot);
+}
+
 void HDRMainWindow::sendResultImageTo()
 {
     if (exportRefusedForExample()) return;
-    COptionsStore& options = d->m_pSession->Options();
-    const auto slot = COptionsStore::EExternals(options.m_iExternal);
-    QString program = options.GetExternal(slot);
-    if (program.isEmpty() && !d->m_pSession->HandOver().FilterMode()) {
-        // No editor in the chosen slot yet: the options' program chooser for it first, the choice applied.
-        if (auto* window = qobject_cast<HDROptionsWindow*>(d->m_pOptionsWindow)) {
-            window->selectExternalClicked();
-            window->applyClicked();
-        }
-        program = options.GetExternal(slot);
-        if (program.isEmpty()) return;
-    }
+    const bool filterMode = d->m_pSession->HandOver().FilterMode();
+    const QString program = chosenEditor(!filterMode);
+    if (program.isEmpty() && !filterMode) return;
+    const COptionsStore& options = d->m_pSession->Options();
     saveResultImageAndSendTo(program, options.m_bUseOriginalPath, CSendTo::Extension(options.m_iSaveFormat));
 }
 
@@ -368,31 +372,4 @@ void HDRMainWindow::ExportVrml(float density, float sceneWidth, float reliefDept
                                        lastDialogFolder(COptionsStore::ePATH_RESULTS),
                                        QDateTime::currentDateTime()};
     CVrmlScene::Export(context, {density, sceneWidth, reliefDepth, backMode, pillow, thickness});
-}
-
-void HDRMainWindow::SaveDepthMap()
-{
-    // The merge fills no depth map in this program (its panel stays hidden): without one nothing is asked.
-    CExposureSeries* document = series();
-    if (!document || !document->m_pusDepthMap || document->m_iDepthMapWidth < 1 || document->m_iDepthMapHeight < 1)
-        return;
-    QString base = d->m_pSession->HandOver().MergedName(document, false);
-    if (base.isEmpty()) base = tr("MyImage");
-    QString filter = QStringLiteral("TIFF 16-Bit (*.tiff)");
-    const QString proposal = lastDialogFolder(COptionsStore::ePATH_RESULTS) + "/" + base + "_depthmap";
-    const QString file = rememberingFileDialog(
-        COptionsStore::ePATH_RESULTS, QString(), proposal, true, tr("Tiefenkarte speichern"),
-        QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"), &filter);
-    if (file.isEmpty()) return;
-    HDRProgressThread scope(1, 0);
-    HDRProgressThread::AddMessage(4, tr("Tiefenkarte wird gespeichert"), 0);
-    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tiefenkarte speichern"));
-    HDRProgressThread::AddMessage(4, 0.0f);
-    std::vector<unsigned short> grey;
-    if (CDepthMapPicture::Grey(*document, grey))
-        SaveImageFile(file, grey.data(), 100, false, document->m_iDepthMapWidth, document->m_iDepthMapHeight, base,
-                      nullptr);
-    else
-        HDRProgressThread::AddMessage(4, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
-    HDRProgressThread::AddMessage(4, 1.0f);
 }

@@ -25,6 +25,7 @@ int CMessageBoxPrompt::Ask(const SQuestion& q)
     for (const QString& text : q.buttons) buttons.append(box.addButton(text, QMessageBox::ActionRole));
     if (q.defaultButton >= 0 && q.defaultButton < buttons.size()) box.setDefaultButton(buttons[q.defaultButton]);
     if (q.escapeButton >= 0 && q.escapeButton < buttons.size()) box.setEscapeButton(buttons[q.escapeButton]);
+    if (q.topLeft) box.move(*q.topLeft);  // a moved box is not centred over its parent when shown
     box.exec();
     const int answer = static_cast<int>(buttons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
     return answer < 0 && q.escapeButton >= 0 && q.escapeButton < buttons.size() ? q.escapeButton : answer;

@@ -612,6 +612,30 @@
         <source>Glätte Geisterbildbereiche</source>
         <translation>Smoothing ghost areas</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the series hold?</translation>
+    </message>
+    <message>
+        <source>Drei (-2, 0 EV, +2)</source>
+        <translation>Three (-2, 0 EV, +2)</translation>
+    </message>
+    <message>
+        <source>Fünf (-2 .. 0 EV .. +2)</source>
+        <translation>Five (-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>Neun (-4 .. 0 EV .. +4)</source>
+        <translation>Nine (-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -1951,6 +1975,44 @@
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation>The file &quot;%1&quot; could not be written.</translation>
+        <source>Belichtungsreihe exportieren...</source>
+        <translation>Export exposure series...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen...</source>
+        <translation>Create exposure series...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exporting the exposure series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creating the exposure series.</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe kann nur als .tif (8 Bit) oder .tiff (16 Bit) exportiert werden:</source>
+        <translation>The exposure series can only be exported as .tif (8 bit) or .tiff (16 bit):</translation>
+    </message>
+    <message>
+        <source>Kein Ergebnisbild vorhanden.</source>
+        <translation>There is no result image.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Open automatically</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Open the created exposure series in your external editor?</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe hat keine Tiefenkarte: es wurde nichts gespeichert.</source>
+        <translation>The exposure series has no depth map: nothing was saved.</translation>
     </message>
 </context>
 <context>
@@ -2755,6 +2817,12 @@
     <message>
         <source>VRML Export</source>
         <translation>VRML Export</translation>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,30 @@
         <source>Glätte Geisterbildbereiche</source>
         <translation>Lissage des zones fantômes</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
+    </message>
+    <message>
+        <source>Drei (-2, 0 EV, +2)</source>
+        <translation>Trois (-2, 0 EV, +2)</translation>
+    </message>
+    <message>
+        <source>Fünf (-2 .. 0 EV .. +2)</source>
+        <translation>Cinq (-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>Neun (-4 .. 0 EV .. +4)</source>
+        <translation>Neuf (-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -1951,6 +1975,44 @@
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation>Le fichier &quot;%1&quot; n&apos;a pas pu être écrit.</translation>
+        <source>Belichtungsreihe exportieren...</source>
+        <translation>Exporter la série d&apos;expositions...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen...</source>
+        <translation>Créer une série d&apos;expositions...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exportation de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Création de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe kann nur als .tif (8 Bit) oder .tiff (16 Bit) exportiert werden:</source>
+        <translation>La série d&apos;expositions ne peut être exportée qu&apos;en .tif (8 bits) ou .tiff (16 bits) :</translation>
+    </message>
+    <message>
+        <source>Kein Ergebnisbild vorhanden.</source>
+        <translation>Aucune image de résultat.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Ouvrir automatiquement</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Ouvrir la série d&apos;expositions créée dans votre éditeur externe ?</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe hat keine Tiefenkarte: es wurde nichts gespeichert.</source>
+        <translation>La série d&apos;expositions n&apos;a pas de carte de profondeur : rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -2755,6 +2817,12 @@
     <message>
         <source>VRML Export</source>
         <translation>VRML Export</translation>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
     </message>
 </context>
 <context>

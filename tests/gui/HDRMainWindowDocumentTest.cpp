@@ -498,8 +498,10 @@ TEST_F(DocumentTest, FullEraseAsksFirstUnlessTheSafetyQuestionsAreOff)
 TEST_F(DocumentTest, TheDepthMapIsWrittenAsAGreyPictureUnderTheChosenName)
 {
     LoadDocument(40, 30);
-    window->SaveDepthMap();  // no depth map: nothing is asked
+    window->SaveDepthMap();  // no depth map: the user is told, and no file is asked for
     EXPECT_TRUE(prompt.fileAsked.empty());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_TRUE(prompt.asked[0].text.contains("keine Tiefenkarte")) << prompt.asked[0].text.toStdString();
     // A 3 x 2 map whose second values run 0, 13107, ... 65535; the first and third are noise.
     auto* map = static_cast<unsigned short*>(std::malloc(3 * 2 * 3 * sizeof(unsigned short)));
     for (int i = 0; i < 6; ++i) {

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
+#include "COptions.h"
 #include "COptionsStore.h"
 #include "CExposureSeries.h"
 #include "CExposureDock.h"
@@ -46,6 +48,8 @@
 #include "CSequencePlayer.h"
 #include "HDRBatchWindow.h"
 #include "HDRPanoramaView.h"
+#include "HDRSlider.h"
+#include "ISeriesWindows.h"
 #include "panoviewQLabel.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
@@ -1361,4 +1365,62 @@ TEST_F(WorkflowTest, TheSceneExportWritesItsFolderCountsAndOpensTheSceneOnTheDes
     EXPECT_TRUE(QFileInfo(scene).size() > 0);
     EXPECT_TRUE(QFileInfo(QFileInfo(scene).path() + "/texture.jpg").size() > 0);
     EXPECT_EQ(Counter("m_iVrmlCreated"), 1);
+}
+
+TEST_F(WorkflowTest, TheSeriesGoesToTheEditorAsLayersAndAsACreatedBracketWithTheDockLeftAlone)
+{
+    TestWindow* w = Make();
+    RecordingLauncher launcher;
+    w->SetProgramLauncher(&launcher);
+    LoadShoot(w);
+    const QString editor = Editor();
+    COptionsStore& options = w->Session().Options();
+    options.m_iExternal = COptionsStore::eEXTERNAL_EDITOR;
+    options.m_asExternal[COptionsStore::eEXTERNAL_EDITOR] = editor;
+    auto* fileMenu = w->findChild<QMenu*>("fileMenu");
+    ASSERT_NE(fileMenu, nullptr);
+    for (const char* name : {"exportExposureSeriesAct", "createExposureSeriesAct"}) {
+        SCOPED_TRACE(name);
+        QAction* a = Part(w, name);
+        EXPECT_TRUE(fileMenu->actions().contains(a));
+        EXPECT_TRUE(a->isEnabled());
+    }
+
+    // The layers: every exposure in order, counted once.
+    const int exported = Counter("m_iExposureSeriesExported");
+    w->exportExposureSeries(Temp() + "/Hall.tif");
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, editor);
+    QStringList layers;
+    for (int n = 1; n <= w->ExposureSeries()->Count(); ++n) layers << Temp() + QString("/Hall_0%1.tif").arg(n);
+    EXPECT_EQ(launcher.starts[0].arguments, layers);
+    for (const QString& f : layers) EXPECT_TRUE(QFileInfo(f).isFile()) << f.toStdString();
+    EXPECT_EQ(Counter("m_iExposureSeriesExported"), exported + 1);
+
+    // The bracket: the count question against the window's centre, the dock's compression slider and the
+    // preview mode as they were, and the next merge reading the slider again.
+    auto* slider = w->findChild<HDRSlider*>("sigmoidSlider");
+    ASSERT_NE(slider, nullptr);
+    const float sigmoid = slider->GetValueF();
+    const bool preview = COptions::getInstance()->m_bPreviewBuffer;
+    m_prompt = ScriptedPrompt({0, 0});
+    w->createExposureSeries(Temp() + "/Made.tiff");
+    ASSERT_EQ(m_prompt.asked.size(), 2u);
+    const QRect g = w->geometry();
+    EXPECT_EQ(m_prompt.asked[0].topLeft, QPoint(g.left() + g.width() / 2 - 340, g.top() + g.height() / 2 - 50));
+    EXPECT_FALSE(m_prompt.asked[0].styleSheet.contains("#STYLE_")) << m_prompt.asked[0].styleSheet.toStdString();
+    ASSERT_EQ(launcher.starts.size(), 2u);
+    EXPECT_EQ(launcher.starts[1].arguments,
+              (QStringList{Temp() + "/Made_01.tiff", Temp() + "/Made_02.tiff", Temp() + "/Made_03.tiff"}));
+    EXPECT_EQ(slider->GetValueF(), sigmoid);
+    EXPECT_EQ(COptions::getInstance()->m_bPreviewBuffer, preview);
+    EXPECT_FLOAT_EQ(ISeriesWindows::Get().MergeDock().sigmoid, sigmoid);
+    EXPECT_EQ(Counter("m_iExposureSeriesExported"), exported + 2);
+
+    // An unwritable target starts nothing; the progress window shows the errors.
+    m_prompt = ScriptedPrompt();
+    ContinueClicker clicker;
+    w->exportExposureSeries(Temp() + "/missing/Hall.tiff");
+    EXPECT_EQ(launcher.starts.size(), 2u);
+    EXPECT_TRUE(clicker.log.contains("Dateifehler: " + Temp() + "/missing/Hall_01.tiff")) << clicker.log.toStdString();
 }
