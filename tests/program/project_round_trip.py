@@ -396,7 +396,8 @@ def rerun_under_x(under_x, tools=("Xvfb", "xdotool", "import"), screen=(1280, 10
     """None when this script runs under the virtual X server already (the variable under_x says so);
     otherwise the exit code of its run under one of its own (SKIP when one of the tools is missing). The
     server takes the first free display itself and names it (-displayfd): tests started at the same time
-    never share one, as they could when each guessed a free number from the lock files."""
+    never share one, as they could when each guessed a free number from the lock files. It does not reset
+    when its last client goes (-noreset): a program started while it reset could not connect."""
     if os.environ.get(under_x) == "1":
         return None
     missing = [tool for tool in tools if shutil.which(tool) is None]
@@ -405,7 +406,7 @@ def rerun_under_x(under_x, tools=("Xvfb", "xdotool", "import"), screen=(1280, 10
         return SKIP
     named, given = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(given), "-screen", "0", "%dx%dx24" % screen,
-                               "-nolisten", "tcp"], pass_fds=(given,), stdout=subprocess.DEVNULL,
+                               "-nolisten", "tcp", "-noreset"], pass_fds=(given,), stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
     os.close(given)
     try:
