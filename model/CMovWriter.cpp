@@ -1,7 +1,6 @@
 #include "CMovWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "CSafeFile.h"
 

@@ -91,6 +91,8 @@ struct HDRMainWindowPrivate {
     QAction* example2Act = nullptr;
     QAction* example3Act = nullptr;
     QAction* printResultImageAct = nullptr;
+    QAction* webAnimationAct = nullptr;
+    QAction* videoAnimationAct = nullptr;
     QAction* getUndoAct = nullptr;
     QAction* sequencePlayerAct = nullptr;
     QAction* updatePageAct = nullptr;

@@ -91,7 +91,7 @@ void HDRMainWindow::setResultActionsEnabled(bool on)
 {
     for (QAction* a :
          {d->rawModuleAct, d->editExposureLatitudeAct, d->saveResultImageAct, d->sendResultImageToAct,
-          d->sendResultImageToQuillonAct, d->printResultImageAct, d->editWeightMapsAct, d->postProcessingAct,
+          d->sendResultImageToQuillonAct, d->printResultImageAct, d->webAnimationAct, d->videoAnimationAct, d->editWeightMapsAct, d->postProcessingAct,
           d->showExifAct, d->showHistogramAct, d->showHistogramMenuAct, d->showFullscreenAct})
         if (a) a->setEnabled(on);
 }
