@@ -2,6 +2,8 @@
 // 800 x 600, written as JPEG and packed into a Motion-JPEG movie. The peer gets the same ten source pictures
 // (the five wipe pictures and the result, which the last five frames repeat) as raw 16-bit RGB.
 //
+//   bench_AnimationVideoBench [benchmark options]       the ten video frames of five 6000 x 4000 pictures in memory
+//                                                         (wipe, rescale, letterbox; no files)
 //   bench_AnimationVideoBench --video MOVIE RAW FILE...   loads FILE... as one series, merges it at full size,
 //                                                         writes the six distinct source pictures to RAW
 //                                                         (rgb48le, frame after frame) and the movie to MOVIE;
@@ -18,8 +20,11 @@
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
+#include "BenchPictures.h"
 #include "CAnimationExport.h"
+#include "CAnimationFrames.h"
 #include "CDocumentSession.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
@@ -72,6 +77,28 @@ bool writeSources(const CDocumentSession& session, const char* path)
     return bool(out);
 }
 
+void BM_VideoFrames(benchmark::State& state)
+{
+    constexpr int kWidth = 6000, kHeight = 4000, kExposures = 5;
+    std::vector<std::vector<unsigned short>> pictures(kExposures + 1);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        pictures[i].resize(std::size_t(kWidth) * kHeight * 3);
+        FillPhotoLike(pictures[i].data(), kWidth, kHeight, int(i + 1));
+    }
+    std::vector<const unsigned short*> exposures;
+    for (int i = 0; i < kExposures; ++i) exposures.push_back(pictures[std::size_t(i)].data());
+    CAnimationFrames frames(CAnimationFrames::EKind::eVideo, 0, exposures, pictures.back().data(), kWidth, kHeight);
+    if (!frames.Allocate()) {
+        state.SkipWithError("no memory");
+        return;
+    }
+    for (auto _ : state)
+        for (int k = 0; k < frames.Count(); ++k) benchmark::DoNotOptimize(frames.Frame(k));
+    state.counters["frames/s"] =
+        benchmark::Counter(double(state.iterations()) * frames.Count(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_VideoFrames)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 int video(const char* movie, const char* raw, const QStringList& files)
 {
     BenchSettings settings;
@@ -112,6 +139,7 @@ int main(int argc, char** argv)
         for (int i = 4; i < argc; ++i) files << QString::fromLocal8Bit(argv[i]);
         return video(argv[2], argv[3], files);
     }
-    std::fprintf(stderr, "usage: %s --video MOVIE RAW FILE...\n", argv[0]);
-    return 2;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
 }

@@ -3,7 +3,8 @@
 // "ImageSequence" beside it, preloads every frame ("FP0", "FP1", ...) and, once loaded, shows the next one
 // 1000 ms after each was displayed, wrapping from the last frame to the first. Title and author are the
 // user's text: they reach the page with "&", "<", ">" and '"' written as entities, so they cannot end an
-// element or open a script. Headless.
+// element or open a script. The page declares no character set, so every text goes in as ASCII, characters
+// beyond it as numeric references: a browser shows them alike whatever encoding it guesses. Headless.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -30,6 +31,6 @@ public:
     // Writes the page to path whole or not at all; false when it could not be written.
     static bool Write(const QString& path, int frames, const QString& title, const QString& author,
                       const STexts& texts, const QDateTime& now);
-    // text with "&", "<", ">" and '"' as character entities.
+    // text with "&", "<", ">" and '"' as character entities and every character beyond ASCII as "&#N;".
     static QString Escaped(const QString& text);
 };

@@ -16,7 +16,9 @@
 #include <memory>
 
 #include "CEngineState.h"
+#include "CDocumentSession.h"
 #include "CExposureSeries.h"
+#include "COptionsStore.h"
 #include "COptions.h"
 #include "CWebAnimationPanel.h"
 #include "HDRMainWindow.h"
@@ -139,6 +141,23 @@ TEST_F(AnimationWindow, TheWebEntryTakesThePanelsValuesAndOpensThePage)
     identify.start("identify", {"-format", "%Q", frame});
     ASSERT_TRUE(identify.waitForFinished());
     EXPECT_EQ(identify.readAllStandardOutput().trimmed(), "55");
+}
+
+TEST_F(AnimationWindow, ThePanelsTopQualityLeavesTheQualityToTheOptionsWindow)
+{
+    LoadDocument();
+    window->Session().Options().m_iJpgQuality = 63;  // as the options window applies its quality slider
+    panel->QualitySlider()->setValue(100);
+    QDir().mkpath(target());
+    prompt.files = {{target()}};
+    Part(window, "webAnimationAct")->trigger();
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    const QString frame = QFileInfo(launcher.starts[0].arguments.value(0)).path() + "/ImageSequence/0000.jpg";
+    if (QStandardPaths::findExecutable("identify").isEmpty()) GTEST_SKIP() << "skipped: identify is not installed";
+    QProcess identify;
+    identify.start("identify", {"-format", "%Q", frame});
+    ASSERT_TRUE(identify.waitForFinished());
+    EXPECT_EQ(identify.readAllStandardOutput().trimmed(), "63");
 }
 
 TEST_F(AnimationWindow, ThePanelsButtonRunsTheWebAnimationAndTheVideoEntryWritesTheMovie)

@@ -2,6 +2,8 @@
 // author, both or neither, and outside text that cannot open an element or a script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -78,7 +80,11 @@ TEST(WebAnimationPage, OutsideTextIsEscapedAndAddsNoElement)
                                                  "script&gt; &amp; &quot;x&quot; - a&lt;b&gt;</br>"});
     EXPECT_EQ(page.count("<SCRIPT"), 2);
     EXPECT_EQ(page.toLower().count("<script"), 2);
-    EXPECT_EQ(CWebAnimationPage::Escaped(QStringLiteral("Ä'&")), QStringLiteral("Ä'&amp;"));
+    EXPECT_EQ(CWebAnimationPage::Escaped(QString::fromUtf8("Ä'&\xF0\x9F\x93\xB7")), "&#196;'&amp;&#128247;");
+    // Without a declared character set the page stays ASCII: other characters go in as references.
+    const QByteArray german = CWebAnimationPage::Page(3, QString::fromUtf8("Straße"), {}, pinned(), kWhen);
+    EXPECT_TRUE(german.contains(" Stra&#223;e</br>"));
+    EXPECT_TRUE(std::all_of(german.begin(), german.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 
     // An HTML parser finds the page's two script elements only, and the title as text.
     if (QStandardPaths::findExecutable("python3").isEmpty()) GTEST_SKIP() << "skipped: python3 is not installed";
