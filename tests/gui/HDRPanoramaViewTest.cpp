@@ -4,6 +4,7 @@
 // automatic swing switched off by every other control, the reset by a new document, idle ticks, the
 // invert switches in "panorama.ini" (written, restored, missing, unreadable), and pictures that are
 // missing, tiny or extremely wide.
+#include <QIcon>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "FlatResultPicture.h"
 #include "HDRCursor.h"
 #include "HDRPanoramaView.h"
+#include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
 #include "panoviewQLabel.h"
 #include "panoviewQScrollArea.h"
@@ -85,6 +87,10 @@ bool allGrey(const QImage& image)
 
 TEST(HDRPanoramaView, ViewFitsTheScreenWithItsButtons)
 {
+    // The program's resources and icon theme, as the main window has them before any tool window is built.
+    BrelvioInitResources();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("silk"));
     Viewer v;
     EXPECT_EQ(v.window.ViewSize(), QSize(1728, 864));
     EXPECT_EQ(v.window.ScrollArea()->size(), QSize(1728, 864));
@@ -111,6 +117,7 @@ TEST(HDRPanoramaView, ViewFitsTheScreenWithItsButtons)
         EXPECT_TRUE(c.button->toolTip().contains("tooltip Panoramaview"));
     }
     EXPECT_FALSE(v.window.VertikalInvertButton()->icon().isNull());
+    QIcon::setThemeName(theme);
     Viewer wide(nullptr, QSize(3840, 1000));
     EXPECT_EQ(wide.window.ViewSize(), QSize(1920, 960));
 }

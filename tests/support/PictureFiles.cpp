@@ -92,6 +92,15 @@ std::vector<char> sgi()
     return b.pattern(std::size_t(W) * H * 3).done();
 }
 
+// Written by hand: the image library's PSD writer leaves a block of its own behind on every save.
+std::vector<char> psd()
+{
+    Bytes b;
+    b.text("8BPS").be16(1).zeros(6).be16(3).be32(H).be32(W).be16(8).be16(3);
+    b.be32(0).be32(0).be32(0).be16(0);  // no colour table, no resources, no layers; raw planes
+    return b.pattern(std::size_t(W) * H * 3).done();
+}
+
 std::vector<char> sunRaster()
 {
     const std::uint32_t line = W * 3 + (W * 3 & 1);
@@ -198,7 +207,6 @@ std::vector<SPictureFile> PicturesOfEveryFormat()
         {"PGM", ".pgm", FIF_PGMRAW, grey.get(), 0},
         {"PBM", ".pbm", FIF_PBMRAW, twoTone.get(), 0},
         {"Targa", ".tga", FIF_TARGA, colour.get(), 0},
-        {"PSD", ".psd", FIF_PSD, colour.get(), 0},
         {"GIF", ".gif", FIF_GIF, palette.get(), 0},
         {"Radiance", ".hdr", FIF_HDR, radiance.get(), 0},
         {"OpenEXR", ".exr", FIF_EXR, radiance.get(), 0},
@@ -219,6 +227,7 @@ std::vector<SPictureFile> PicturesOfEveryFormat()
         // The library writes an uncompressed TIFF's directory behind its rows.
         if (f.format == FIF_TIFF && f.bytes.size() > 4096) f.headerAt = -512;
     }
+    files.push_back({"PSD (.psd)", ".psd", FIF_PSD, psd()});
     files.push_back({"ICO (.ico)", ".ico", FIF_ICO, icon()});
     files.back().sidesInBytes = true;
     files.back().headerBytes = 62;  // the directory and the bitmap header: the rows hold the sides' bytes too
