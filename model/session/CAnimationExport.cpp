@@ -103,6 +103,24 @@ QString CAnimationExport::master(bool copyMetadata) const
     return copyMetadata && series && series->Master() ? series->Master()->m_sFilePath : QString();
 }
 
+QString CAnimationExport::writeFrames(CAnimationFrames& frames, const std::function<QString(int)>& fileOf,
+                                      const SRequest& request, int width, int height, const SCropData* crop,
+                                      QStringList& written) const
+{
+    const int count = frames.Count();
+    for (int k = 0; k < count; ++k) {
+        const QString file = fileOf(k);
+        const unsigned short* picture = frames.Frame(k);
+        if (!picture || !CResultWriter(m_session.Series(), m_pCaption)
+                             .Save(file, picture, request.quality, false, width, height,
+                                   master(request.copyMetadata), crop))
+            return file;
+        written << file;
+        CProgress::AddMessage(kProgressCategory, float(k + 1) / float(count) * 0.995f);
+    }
+    return {};
+}
+
 QString CAnimationExport::Web(const SRequest& request)
 {
     MP_ClearBuffer();
@@ -135,22 +153,13 @@ QString CAnimationExport::Web(const SRequest& request)
             detail = images;
             return;
         }
-        const int count = frames->Count();
-        for (int k = 0; k < count; ++k) {
-            const QString file = images + QString::asprintf("/%04d.jpg", k);
-            const unsigned short* picture = frames->Frame(k);
-            if (!picture || !CResultWriter(m_session.Series(), m_pCaption)
-                                 .Save(file, picture, request.quality, false, size.width, size.height,
-                                       master(request.copyMetadata), useCrop ? &crop.cropData : nullptr)) {
-                failure = windowText("Die Einzelbilder der Animation konnten nicht gespeichert werden.");
-                detail = file;
-                break;
-            }
-            written << file;
-            CProgress::AddMessage(kProgressCategory, float(k + 1) / float(count) * 0.995f);
-        }
-        if (failure.isEmpty() &&
-            !CWebAnimationPage::Write(page, count, request.title, request.author, texts, m_host.Now())) {
+        detail = writeFrames(
+            *frames, [&](int k) { return images + QString::asprintf("/%04d.jpg", k); }, request, size.width,
+            size.height, useCrop ? &crop.cropData : nullptr, written);
+        if (!detail.isEmpty()) {
+            failure = windowText("Die Einzelbilder der Animation konnten nicht gespeichert werden.");
+        } else if (!CWebAnimationPage::Write(page, frames->Count(), request.title, request.author, texts,
+                                             m_host.Now())) {
             failure = windowText("Die Web-Animation konnte nicht gespeichert werden.");
             detail = page;
         }
@@ -203,21 +212,12 @@ QString CAnimationExport::Video(const SRequest& request)
             detail = settings;
             return;
         }
-        const int count = frames->Count();
-        for (int k = 0; k < count; ++k) {
-            const QString file = QDir(settings).filePath(QString::asprintf("%04d.jpg", k));
-            const unsigned short* picture = frames->Frame(k);
-            if (!picture || !CResultWriter(m_session.Series(), m_pCaption)
-                                 .Save(file, picture, request.quality, false, CAnimationFrames::kCanvasWidth,
-                                       CAnimationFrames::kCanvasHeight, master(request.copyMetadata), &caption)) {
-                failure = windowText("Die Einzelbilder der Animation konnten nicht gespeichert werden.");
-                detail = file;
-                break;
-            }
-            written << file;
-            CProgress::AddMessage(kProgressCategory, float(k + 1) / float(count) * 0.995f);
-        }
-        if (failure.isEmpty() && !CMovWriter::Write(movie, written)) {
+        detail = writeFrames(
+            *frames, [&](int k) { return QDir(settings).filePath(QString::asprintf("%04d.jpg", k)); }, request,
+            CAnimationFrames::kCanvasWidth, CAnimationFrames::kCanvasHeight, &caption, written);
+        if (!detail.isEmpty()) {
+            failure = windowText("Die Einzelbilder der Animation konnten nicht gespeichert werden.");
+        } else if (!CMovWriter::Write(movie, written)) {
             failure = windowText("Das Video konnte nicht gespeichert werden.");
             detail = movie;
         }

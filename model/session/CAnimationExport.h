@@ -16,6 +16,7 @@
 
 #include "SCropData.h"
 
+class CAnimationFrames;
 class CDocumentSession;
 class ICaptionRaster;
 class IPrompt;
@@ -65,6 +66,10 @@ public:
 private:
     void warn(const QString& text, const QString& detail) const;
     QString master(bool copyMetadata) const;
+    // Writes every frame to fileOf(k) through the result writer (width x height, crop may be null), the files
+    // written into written, progress in category 14. The first file that could not be written, else empty.
+    QString writeFrames(CAnimationFrames& frames, const std::function<QString(int)>& fileOf, const SRequest& request,
+                        int width, int height, const SCropData* crop, QStringList& written) const;
 
     CDocumentSession& m_session;
     IPrompt& m_prompt;

@@ -12,10 +12,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "CEngineState.h"
 #include "CDocumentSession.h"
 #include "CExposureSeries.h"
 #include "COptionsStore.h"
@@ -25,11 +23,11 @@
 #include "HDRSlider.h"
 #include "ICropDialog.h"
 #include "IWindowSettings.h"
-#include "LoadOptionsFile.h"
 #include "MainWindowParts.h"
 #include "ModelTestSupport.h"
 #include "RecordingLauncher.h"
 #include "ResourcesInit.h"
+#include "ScopedMainWindow.h"
 #include "ScriptedPrompt.h"
 
 namespace {
@@ -47,6 +45,16 @@ public:
     int shown = 0;
 };
 
+// The JPEG quality identify reads from a frame; null when identify is not installed.
+QString jpegQuality(const QString& frame)
+{
+    if (QStandardPaths::findExecutable("identify").isEmpty()) return QString();
+    QProcess identify;
+    identify.start("identify", {"-format", "%Q", frame});
+    identify.waitForFinished();
+    return QString::fromUtf8(identify.readAllStandardOutput().trimmed());
+}
+
 class AnimationWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -56,11 +64,8 @@ protected:
     }
     void SetUp() override
     {
-        m_oldHome = qgetenv("HOME");
-        qputenv("HOME", m_home.path().toLocal8Bit());
-        SkipLoadOptionsDialog(m_home.path());
-        CEngineState::SetAskForSaveProject(false);
-        window = std::make_unique<HDRMainWindow>(0, QString(), QStringLiteral("Linux"), &prompt);
+        scoped = std::make_unique<ScopedMainWindow<HDRMainWindow>>();
+        window = scoped->get();
         window->SetCropDialogs(&crop, nullptr);
         window->SetProgramLauncher(&launcher);
         panel = window->findChild<CWebAnimationPanel*>();
@@ -68,8 +73,7 @@ protected:
     }
     void TearDown() override
     {
-        window.reset();
-        qputenv("HOME", m_oldHome);
+        scoped.reset();
         COptions::getInstance()->m_bPreviewBuffer = m_savedPreview;
     }
     void LoadDocument()
@@ -77,23 +81,22 @@ protected:
         COptions::getInstance()->m_bPreviewBuffer = false;
         QStringList paths;
         for (int i = 0; i < 3; ++i) {
-            const std::string path = QDir(m_home.path()).filePath(QString("e%1.png").arg(i)).toStdString();
+            const std::string path = QDir(scoped->Home()).filePath(QString("e%1.png").arg(i)).toStdString();
             paths << QString::fromStdString(ModelTest::WriteBracketPicture(path, 160, 100, 0.25 + 0.3 * i));
         }
         window->loadExposureLatitude(paths, true);
         ASSERT_NE(window->ExposureSeries(), nullptr);
         ASSERT_EQ(window->ExposureSeries()->Count(), 3);
     }
-    QString target() const { return m_home.path() + "/out"; }
+    QString target() const { return scoped->Home() + "/out"; }
+    ScriptedPrompt& prompt() { return scoped->Prompt(); }
 
-    QTemporaryDir m_home;
-    QByteArray m_oldHome;
     bool m_savedPreview = COptions::getInstance()->m_bPreviewBuffer;
     ModelTest::ScopedWindowSettings plain{ModelTest::PlainLoadOptions()};
-    ScriptedPrompt prompt;
     AcceptingCrop crop;
     RecordingLauncher launcher;
-    std::unique_ptr<HDRMainWindow> window;
+    std::unique_ptr<ScopedMainWindow<HDRMainWindow>> scoped;
+    HDRMainWindow* window = nullptr;
     CWebAnimationPanel* panel = nullptr;
 };
 
@@ -122,7 +125,7 @@ TEST_F(AnimationWindow, TheWebEntryTakesThePanelsValuesAndOpensThePage)
     panel->TitleField()->setText("Abendlicht");
     panel->AuthorField()->setText("Mara");
     panel->QualitySlider()->setValue(55);
-    prompt.files = {{target()}};
+    prompt().files = {{target()}};
     Part(window, "webAnimationAct")->trigger();
     ASSERT_EQ(crop.shown, 1);
     ASSERT_EQ(launcher.starts.size(), 1u);
@@ -136,11 +139,9 @@ TEST_F(AnimationWindow, TheWebEntryTakesThePanelsValuesAndOpensThePage)
     EXPECT_TRUE(f.readAll().contains("<font size=\"6\" color=\"#cfcfcf\"> Abendlicht - Mara</br>"));
     const QString frame = QFileInfo(page).path() + "/ImageSequence/0007.jpg";
     EXPECT_TRUE(QFileInfo::exists(frame));
-    if (QStandardPaths::findExecutable("identify").isEmpty()) GTEST_SKIP() << "skipped: identify is not installed";
-    QProcess identify;
-    identify.start("identify", {"-format", "%Q", frame});
-    ASSERT_TRUE(identify.waitForFinished());
-    EXPECT_EQ(identify.readAllStandardOutput().trimmed(), "55");
+    const QString quality = jpegQuality(frame);
+    if (quality.isNull()) GTEST_SKIP() << "skipped: identify is not installed";
+    EXPECT_EQ(quality, "55");
 }
 
 TEST_F(AnimationWindow, ThePanelsTopQualityLeavesTheQualityToTheOptionsWindow)
@@ -149,15 +150,13 @@ TEST_F(AnimationWindow, ThePanelsTopQualityLeavesTheQualityToTheOptionsWindow)
     window->Session().Options().m_iJpgQuality = 63;  // as the options window applies its quality slider
     panel->QualitySlider()->setValue(100);
     QDir().mkpath(target());
-    prompt.files = {{target()}};
+    prompt().files = {{target()}};
     Part(window, "webAnimationAct")->trigger();
     ASSERT_EQ(launcher.starts.size(), 1u);
     const QString frame = QFileInfo(launcher.starts[0].arguments.value(0)).path() + "/ImageSequence/0000.jpg";
-    if (QStandardPaths::findExecutable("identify").isEmpty()) GTEST_SKIP() << "skipped: identify is not installed";
-    QProcess identify;
-    identify.start("identify", {"-format", "%Q", frame});
-    ASSERT_TRUE(identify.waitForFinished());
-    EXPECT_EQ(identify.readAllStandardOutput().trimmed(), "63");
+    const QString quality = jpegQuality(frame);
+    if (quality.isNull()) GTEST_SKIP() << "skipped: identify is not installed";
+    EXPECT_EQ(quality, "63");
 }
 
 TEST_F(AnimationWindow, ThePanelsButtonRunsTheWebAnimationAndTheVideoEntryWritesTheMovie)
@@ -165,7 +164,7 @@ TEST_F(AnimationWindow, ThePanelsButtonRunsTheWebAnimationAndTheVideoEntryWrites
     LoadDocument();
     QDir().mkpath(target());
     panel->TitleField()->setText("Abendlicht");
-    prompt.files = {{target()}, {target() + "/clip"}};
+    prompt().files = {{target()}, {target() + "/clip"}};
     panel->SaveButton()->click();
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_TRUE(launcher.starts[0].arguments.value(0).endsWith("/Web.html"));
@@ -183,14 +182,14 @@ TEST_F(AnimationWindow, WithoutADocumentNothingIsAskedAndAFailedMovieOpensNothin
 {
     window->CalcWebAnim(false, 80, 0, {}, {});
     window->CalcVideoAnim(false, 80, 0, {}, {});
-    EXPECT_TRUE(prompt.fileAsked.empty());
+    EXPECT_TRUE(prompt().fileAsked.empty());
     LoadDocument();
-    prompt.files = {{m_home.path() + "/missing/clip.mov"}};
+    prompt().files = {{scoped->Home() + "/missing/clip.mov"}};
     testing::internal::CaptureStdout();
     window->CalcVideoAnim(false, 80, 0, {}, {});
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(launcher.starts.empty());
-    EXPECT_TRUE(prompt.AskedTexts().contains("Das Video konnte nicht gespeichert werden."));
+    EXPECT_TRUE(prompt().AskedTexts().contains("Das Video konnte nicht gespeichert werden."));
 }
 
 }  // namespace

@@ -107,10 +107,7 @@ def animation(program, make_bracket, source, output):
         os.environ["PATH"] = tools + os.pathsep + os.environ["PATH"]
         run = Program(program, home, pictures, os.path.join(output, "program.log"))
         try:
-            at = 0
-            for picture in pictures:
-                at = run.wait_for_output("Load: " + picture, START_TIMEOUT)
-            run.wait_for_output("HDR calculation time", START_TIMEOUT, at)
+            run.wait_for_merge(pictures, START_TIMEOUT)
             window = main_window()
             screenshot(window, os.path.join(output, "1-main-window.png"))
 
