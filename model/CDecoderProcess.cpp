@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include <FreeImage.h>
 
@@ -83,6 +84,13 @@ void discard(SChild& child)
         Platform::WaitForChild(child.pid, std::chrono::steady_clock::now() + std::chrono::seconds(5));
     }
     child = SChild();
+}
+
+// A child that handed over every record ends on its own: its end is taken on a thread of its own, so the
+// loader does not wait for the program's exit (a few milliseconds); one still running at the deadline is ended.
+void reapLater(pid_t pid, Platform::Deadline deadline)
+{
+    std::thread([pid, deadline] { Platform::WaitForChild(pid, deadline); }).detach();
 }
 
 // The spare when it runs program and still waits, else a new one.
@@ -206,6 +214,12 @@ CDecoderProcess::SResult CDecoderProcess::Decode(int format, const std::string& 
         damaged = !BitmapTransfer::Read(source, budget, result.bitmaps[i], result.milliseconds[i]) &&
                   read == Platform::EReadEnd::eRead;
     ::close(child.socket);  // a child still writing is ended by it
+    if (!damaged && read == Platform::EReadEnd::eRead) {
+        // Every record arrived and adds up: how the program ends changes nothing of them.
+        reapLater(child.pid, deadline);
+        result.end = EEnd::eDecoded;
+        return result;
+    }
     const Platform::SChildEnd end = Platform::WaitForChild(
         child.pid, read == Platform::EReadEnd::eTimedOut ? std::chrono::steady_clock::now() : deadline);
 

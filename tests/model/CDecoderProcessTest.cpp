@@ -190,13 +190,19 @@ TEST(DecoderProcess, AProgramStartedAheadThatEndedBeforeItsFileIsReplaced)
     CDecoderProcess::SResult first = CDecoderProcess::Decode(FIF_RAW, path, {RAW_DEFAULT}, kBudget);
     ASSERT_EQ(first.end, EEnd::eDecoded);
     unload(first);
-    // The program started ahead for the next file waits as a child of this process: end it.
+    // The program started ahead for the next file waits as a child of this process: end it. The first file's
+    // program ends on its own and is taken a moment later.
     std::vector<int> waiting;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream stat(entry.path() / "stat");
-        std::string pid, name, state, parent;
-        if (stat >> pid >> name >> state >> parent && name == "(ImageDecode)" && std::stoi(parent) == ::getpid())
-            waiting.push_back(std::stoi(pid));
+    for (int look = 0; look < 100 && waiting.size() != 1; ++look) {
+        if (look > 0) ::usleep(20000);
+        waiting.clear();
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string pid, name, state, parent;
+            if (stat >> pid >> name >> state >> parent && name == "(ImageDecode)" && state != "Z" &&
+                std::stoi(parent) == ::getpid())
+                waiting.push_back(std::stoi(pid));
+        }
     }
     ASSERT_EQ(waiting.size(), 1u);
     ::kill(waiting[0], SIGKILL);

@@ -19,7 +19,7 @@ import tempfile
 import time
 
 from project_round_trip import SKIP, STEP_TIMEOUT, Failure, Program, check, main_window, new_window, \
-    recognised_text, rerun_under_x, visible_windows, wait_until, xdotool
+    outcome, recognised_text, rerun_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_ADDON_DROP_UNDER_X"
 ENLARGE = 3
@@ -221,13 +221,7 @@ def main():
     code = rerun_under_x(UNDER_X, ("Xvfb", "xdotool", "import", "tesseract"))
     if code is not None:
         return code
-    os.makedirs(output, exist_ok=True)
-    try:
-        addon_drop(program, header, output)
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        return 1
-    return 0
+    return outcome(addon_drop, program, header, output)
 
 
 if __name__ == "__main__":

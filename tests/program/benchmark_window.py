@@ -19,8 +19,8 @@ import sys
 import tempfile
 import time
 
-from project_round_trip import SKIP, STEP_TIMEOUT, Failure, Program, check, main_window, new_window, \
-    quit_program, rerun_under_x, visible_windows, wait_until, xdotool
+from project_round_trip import STEP_TIMEOUT, Program, check, main_window, new_window, \
+    outcome, quit_program, rerun_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_BENCHMARK_WINDOW_UNDER_X"
 RUN_SECONDS = 40.0
@@ -141,13 +141,7 @@ def main():
     code = rerun_under_x(UNDER_X, ("Xvfb", "xdotool", "import", "tesseract"))
     if code is not None:
         return code
-    os.makedirs(output, exist_ok=True)
-    try:
-        benchmark(program, output)
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        return 1
-    return 0
+    return outcome(benchmark, program, output)
 
 
 if __name__ == "__main__":

@@ -364,14 +364,10 @@ def main():
     if not os.path.isfile(project):
         print("skipped: the example project %s was not made" % project)
         return rt.SKIP
-    os.makedirs(output, exist_ok=True)
-    try:
-        run(program, raw_folder, project, output)
-    except rt.Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        return 1
-    print("every damaged file refused, the program and its project alive")
-    return 0
+    code = rt.outcome(run, program, raw_folder, project, output)
+    if code == 0:
+        print("every damaged file refused, the program and its project alive")
+    return code
 
 
 if __name__ == "__main__":

@@ -320,13 +320,7 @@ def main():
     if not os.path.isfile(project):
         print("skipped: the example project %s was not made" % project)
         return rt.SKIP
-    os.makedirs(output, exist_ok=True)
-    try:
-        run(program, project, output)
-    except rt.Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        return 1
-    return 0
+    return rt.outcome(run, program, project, output)
 
 
 if __name__ == "__main__":

@@ -20,8 +20,8 @@ import sys
 import tempfile
 import time
 
-from project_round_trip import SKIP, START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, \
-    rerun_under_x, visible_windows, wait_until, xdotool
+from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, \
+    outcome, rerun_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_FILTER_HAND_BACK_UNDER_X"
 TOOLS = ("Xvfb", "xdotool", "import", "identify", "tesseract")
@@ -202,13 +202,7 @@ def main():
     if code is not None:
         return code
     program, output = sys.argv[1:]
-    os.makedirs(output, exist_ok=True)
-    try:
-        filter_hand_back(program, output)
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        return 1
-    return 0
+    return outcome(filter_hand_back, program, output)
 
 
 if __name__ == "__main__":

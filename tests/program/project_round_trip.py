@@ -403,7 +403,8 @@ def rerun_under_x(under_x, tools=("Xvfb", "xdotool", "import"), screen=(1280, 10
     """None when this script runs under the virtual X server already (the variable under_x says so);
     otherwise the exit code of its run under one of its own (SKIP when one of the tools is missing). The
     server takes the first free display itself and names it (-displayfd): tests started at the same time
-    never share one, as they could when each guessed a free number from the lock files."""
+    never share one, as they could when each guessed a free number from the lock files. It does not reset
+    when its last client goes (-noreset): a program started while it reset could not connect."""
     if os.environ.get(under_x) == "1":
         return None
     missing = [tool for tool in tools if shutil.which(tool) is None]
@@ -412,7 +413,7 @@ def rerun_under_x(under_x, tools=("Xvfb", "xdotool", "import"), screen=(1280, 10
         return SKIP
     named, given = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(given), "-screen", "0", "%dx%dx24" % screen,
-                               "-nolisten", "tcp"], pass_fds=(given,), stdout=subprocess.DEVNULL,
+                               "-nolisten", "tcp", "-noreset"], pass_fds=(given,), stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
     os.close(given)
     try:
@@ -438,6 +439,19 @@ def rerun_under_x(under_x, tools=("Xvfb", "xdotool", "import"), screen=(1280, 10
             server.wait()
 
 
+def outcome(test, *arguments):
+    """Runs test(*arguments), the last of them the output folder, which is made first: 1 when a Failure
+    ends it (printed), SKIP when it returns SKIP, else 0."""
+    os.makedirs(arguments[-1], exist_ok=True)
+    try:
+        if test(*arguments) == SKIP:
+            return SKIP
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        return 1
+    return 0
+
+
 def run_under_x(doc, under_x, test, tools=("Xvfb", "xdotool", "import"), screen=(1280, 1024)):
     """The start of a program test with the arguments PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER: skips
     (77) without the shared data folder or one of the tools; otherwise runs this script again under a
@@ -452,14 +466,7 @@ def run_under_x(doc, under_x, test, tools=("Xvfb", "xdotool", "import"), screen=
     code = rerun_under_x(under_x, tools, screen)
     if code is not None:
         return code
-    os.makedirs(output, exist_ok=True)
-    try:
-        if test(program, make_bracket, source, output) == SKIP:
-            return SKIP
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        return 1
-    return 0
+    return outcome(test, program, make_bracket, source, output)
 
 
 def main():

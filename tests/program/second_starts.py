@@ -146,14 +146,10 @@ def main():
     if not os.path.isfile(project):
         print("skipped: the example project %s was not made" % project)
         return rt.SKIP
-    os.makedirs(output, exist_ok=True)
-    try:
-        run(program, make_bracket, source, project, output)
-    except rt.Failure as failure:
-        print("FAILED: %s" % failure, file=sys.stderr)
-        return 1
-    print("20 and more second starts taken in order")
-    return 0
+    code = rt.outcome(run, program, make_bracket, source, project, output)
+    if code == 0:
+        print("20 and more second starts taken in order")
+    return code
 
 
 if __name__ == "__main__":

@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, new_window, \
+from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Program, check, main_window, \
     run_under_x, screenshot, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_SEQUENCE_PLAYER_UNDER_X"

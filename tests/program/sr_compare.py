@@ -17,7 +17,7 @@ import sys
 import threading
 import time
 
-from project_round_trip import Failure, check, rerun_under_x
+from project_round_trip import Failure, check, outcome, rerun_under_x
 
 UNDER_X = "BRELVIO_SR_COMPARE_UNDER_X"
 TIMEOUT = 30
@@ -138,14 +138,10 @@ def main():
         return 2
     demo, source, output = sys.argv[1:]
     if os.environ.get(UNDER_X):
-        os.makedirs(output, exist_ok=True)
-        try:
-            test(demo, source, output)
-        except Failure as failure:
-            print("FAILED:", failure)
-            return 1
-        print("passed; screenshots in", output)
-        return 0
+        code = outcome(test, demo, source, output)
+        if code == 0:
+            print("passed; screenshots in", output)
+        return code
     return rerun_under_x(UNDER_X, ("Xvfb", "xdotool", "import", "convert"), (1920, 1080))
 
 
