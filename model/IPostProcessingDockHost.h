@@ -3,7 +3,7 @@
 // preview mode, usage counters, marking the document changed, the image view's display text and repaint, the
 // shape-area editor and the gradient chooser of the geometry buttons, the clock and event loop of the slider
 // sweep, the preset tiles' preview generation around a panel change, whether the pointer is over the
-// picture and whether the post-processed result is shown. The main window implements it; tests install a recording stand-in. GUI thread only.
+// picture, whether the post-processed result is shown, and the web and video animations. The main window implements it; tests install a recording stand-in. GUI thread only.
 #include <QString>
 #include <array>
 
@@ -69,4 +69,11 @@ public:
     virtual bool PointerOverPicture() const = 0;
     // True while the post-processed result is on screen (the window's "Tonemapping/Post-Processing" view).
     virtual bool PostProcessedViewShown() const = 0;
+    // The bracket shared as a web animation / a movie: whether the frames take the master's metadata, the JPEG
+    // quality (1..99, any other value the options'), the frame width (0 or less: the automatic size), author
+    // and title.
+    virtual void CalcWebAnim(bool copyMetadata, int quality, int frameWidth, const QString& author,
+                             const QString& title) = 0;
+    virtual void CalcVideoAnim(bool copyMetadata, int quality, int frameWidth, const QString& author,
+                               const QString& title) = 0;
 };

@@ -112,5 +112,8 @@ inline constexpr SBuildConstants kBuild{kWindowsBuild.memoryReserveBytes,     kM
                                         kWindowsBuild.schedulerIgnoresCaller, false};
 // Folder of the translation files, below the data folder or the working folder.
 inline constexpr const char* kTranslationsFolder = "/translations/";
+// The program that opens a file in the desktop's default application for its type (a page in the browser,
+// a movie in the player), found on the search path; the file is its one argument.
+inline constexpr const char* kOpenWithDesktopProgram = "xdg-open";
 
 }  // namespace Platform

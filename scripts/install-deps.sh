@@ -11,7 +11,7 @@ run_pkgs=()
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev pocl-opencl-icd
            python3 python3-numpy python3-opencv libimage-exiftool-perl xvfb xauth qt6-l10n-tools
            python3-pil imagemagick xdotool tesseract-ocr tesseract-ocr-eng fonts-liberation poppler-utils
-           shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl libglib2.0-bin python3-xlib)
+           shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl libglib2.0-bin python3-xlib ffmpeg)
 bench_pkgs=(enfuse gmic hugin-tools imagemagick hyperfine luminance-hdr metapixel pigz pfstools pfstmo libvips-tools rawtherapee
             zstd)
 fuzz_pkgs=(clang libclang-rt-14-dev)

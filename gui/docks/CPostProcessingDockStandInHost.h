@@ -1,6 +1,6 @@
 #pragma once
 // CPostProcessingDockStandInHost: the window's side of the post-processing dock while none is set:
-// preview mode on, no editor, no chooser, no retouch window, every hand-over dropped. Hosts that care
+// preview mode on, no editor, no chooser, no retouch window, every hand-over and animation dropped. Hosts that care
 // about a few calls (tests, benches) derive from it and override those.
 #include <QCoreApplication>
 #include <QString>
@@ -35,4 +35,6 @@ public:
     bool RunSelectivePainter() override { return false; }
     bool PointerOverPicture() const override { return false; }
     bool PostProcessedViewShown() const override { return false; }
+    void CalcWebAnim(bool, int, int, const QString&, const QString&) override {}
+    void CalcVideoAnim(bool, int, int, const QString&, const QString&) override {}
 };

@@ -208,6 +208,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(CDocumentSession& sessi
     step("InitializeWebAnimArea", [this] {
         m_pWebAnimationPanel = new CWebAnimationPanel(Content());
         ContentLayout()->addWidget(m_pWebAnimationPanel);
+        connect(m_pWebAnimationPanel->SaveButton(), &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::webAnimSaveButtonClicked);
     });
     step("InitializeFilterStack", [this, parent] { InitializeFilterStack(parent); });
     step("AddEffectsToStackedWidget", [this] { readBuiltInFile(); });

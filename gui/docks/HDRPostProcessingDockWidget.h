@@ -298,6 +298,10 @@ signals:
 
 public slots:
     void modeButtonClicked();
+    // The web-animation panel's values (title, author, the quality slider's value clamped to 1..100; no metadata,
+    // the automatic size) handed to the window's web animation / movie.
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
     void finishModeButtonClicked();
     // The lock shortcut: only while the dock is shown and the pointer is over the picture.
     void OnRadarLock();

@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "CAnimationExport.h"
 #include "CCollapsiblesFile.h"
 #include "CColourSpacePanel.h"
 #include "CColourTonesPanel.h"
@@ -473,4 +474,18 @@ void HDRPostProcessingDockWidget::UpdateRadarTooltip(const QString& shortcut)
 void HDRPostProcessingDockWidget::OnRadarLock()
 {
     if (isVisible() && host().PointerOverPicture()) m_pRadarPanel->ToggleLock();
+}
+
+void HDRPostProcessingDockWidget::webAnimSaveButtonClicked()
+{
+    if (!m_pWebAnimationPanel) return;
+    host().CalcWebAnim(false, CAnimationExport::QualityOfSlider(m_pWebAnimationPanel->Quality()), 0,
+                       m_pWebAnimationPanel->Author(), m_pWebAnimationPanel->Title());
+}
+
+void HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked()
+{
+    if (!m_pWebAnimationPanel) return;
+    host().CalcVideoAnim(false, CAnimationExport::QualityOfSlider(m_pWebAnimationPanel->Quality()), 0,
+                         m_pWebAnimationPanel->Author(), m_pWebAnimationPanel->Title());
 }

@@ -126,3 +126,15 @@ bool CPostProcessingDockHost::PresetsShown() const { return m_parts.presetsShown
 bool CPostProcessingDockHost::RunStencilWindow() { return m_parts.stencilWindow && m_parts.stencilWindow(); }
 
 bool CPostProcessingDockHost::RunSelectivePainter() { return m_parts.selectivePainter && m_parts.selectivePainter(); }
+
+void CPostProcessingDockHost::CalcWebAnim(bool copyMetadata, int quality, int frameWidth, const QString& author,
+                                          const QString& title)
+{
+    if (m_parts.webAnimation) m_parts.webAnimation(copyMetadata, quality, frameWidth, author, title);
+}
+
+void CPostProcessingDockHost::CalcVideoAnim(bool copyMetadata, int quality, int frameWidth, const QString& author,
+                                            const QString& title)
+{
+    if (m_parts.videoAnimation) m_parts.videoAnimation(copyMetadata, quality, frameWidth, author, title);
+}

@@ -2,7 +2,7 @@
 // CPostProcessingDockHost: the main window's side of the post-processing dock: preview mode and the image view's
 // preview button and display text, usage counters, the document-changed marks before a slider sweep, the
 // shape-area editor and the gradient chooser of the geometry buttons, the presets dock's previews and the
-// pointer over the picture, and the hand-back to the host application. GUI thread only.
+// pointer over the picture, the hand-back to the host application and the animations. GUI thread only.
 #include <QString>
 #include <functional>
 
@@ -34,6 +34,9 @@ public:
         std::function<bool()> presetsShown;                        // the presets dock exists and is visible
         std::function<bool()> stencilWindow;                       // CStencilPainter::Show on the result buffer
         std::function<bool()> selectivePainter;                    // CSelectivePainter::Show
+        // The window's CalcWebAnim and CalcVideoAnim.
+        std::function<void(bool, int, int, const QString&, const QString&)> webAnimation;
+        std::function<void(bool, int, int, const QString&, const QString&)> videoAnimation;
     };
     explicit CPostProcessingDockHost(SWindowParts parts) : m_parts(std::move(parts)) {}
 
@@ -62,6 +65,10 @@ public:
     bool RunSelectivePainter() override;
     bool PointerOverPicture() const override;
     bool PostProcessedViewShown() const override;
+    void CalcWebAnim(bool copyMetadata, int quality, int frameWidth, const QString& author,
+                     const QString& title) override;
+    void CalcVideoAnim(bool copyMetadata, int quality, int frameWidth, const QString& author,
+                       const QString& title) override;
     void SendToImportApplication() override;
     bool CloseMainWindow() override;
 

@@ -377,6 +377,12 @@ void HDRMainWindow::takeRegisteredWindows()
         [this] {
             auto* window = qobject_cast<CSelectivePainter*>(d->m_pSelectivePainter);
             return window && window->Show();
+        },
+        [this](bool copyMetadata, int quality, int frameWidth, const QString& author, const QString& title) {
+            CalcWebAnim(copyMetadata, quality, frameWidth, author, title);
+        },
+        [this](bool copyMetadata, int quality, int frameWidth, const QString& author, const QString& title) {
+            CalcVideoAnim(copyMetadata, quality, frameWidth, author, title);
         }});
     d->m_pPostProcessingDockWidget->SetMergeOperatorDock(d->m_pHDROperatorDock);
     d->m_pPostProcessingDockWidget->SetStencilWindow(qobject_cast<CStencilPainter*>(d->m_pStencilPainter));

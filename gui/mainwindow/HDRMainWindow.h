@@ -303,6 +303,10 @@ public slots:
     void exportExposureSeries() { exportExposureSeries(QString()); }
     void createExposureSeries(const QString& target);
     void createExposureSeries() { createExposureSeries(QString()); }
+    // The bracket shared as a web animation (a folder with the frames and "Web.html") or as a movie; each asks
+    // for its target and opens the result once it was written whole (CAnimationExport).
+    void CalcWebAnim(bool copyMetadata, int quality, int frameWidth, const QString& author, const QString& title);
+    void CalcVideoAnim(bool copyMetadata, int quality, int frameWidth, const QString& author, const QString& title);
     // Starts program detached with the files as its arguments (no shell) through the window's launcher;
     // a program that cannot be started is told ("Warnung"). True when it started.
     bool startExternalProgram(const QString& program, const QStringList& files);
@@ -464,6 +468,9 @@ protected:
     bool exportRefusedForExample();
     // Tells the user that program could not be started.
     void warnNotStarted(const QString& program);
+    // CalcWebAnim (web) or CalcVideoAnim with the window's side of the export.
+    void runAnimation(bool web, bool copyMetadata, int quality, int frameWidth, const QString& author,
+                      const QString& title);
     // The next calculation fits the picture to the view again, as after a new document.
     void fitOnNextCalculation();
     // A worker's pixmap request waits for the GUI thread.

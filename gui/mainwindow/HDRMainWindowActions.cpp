@@ -21,6 +21,7 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
 #include "HDROptionsWindow.h"
+#include "HDRPostProcessingDockWidget.h"
 
 namespace {
 
@@ -82,6 +83,17 @@ void HDRMainWindow::createActions()
     make(d->saveResultImageAct, "saveResultImageAct", tr("Ergebnisbild speichern..."), "saveResultImage",
          [this] { saveResultImage(); }, false);
     make(d->exitAct, "exitAct", tr("Beenden"), "ProgramQuit", &HDRMainWindow::exit);
+    // The web-animation panel of the post-processing dock is never shown: these take its current values.
+    make(d->webAnimationAct, "webAnimationAct", tr("Web-Animation speichern..."), "AnimWeb",
+         [this] {
+             if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->webAnimSaveButtonClicked();
+         },
+         false);
+    make(d->videoAnimationAct, "videoAnimationAct", tr("Video-Animation speichern..."), "AnimWeb",
+         [this] {
+             if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->webAnimVideoSaveButtonClicked();
+         },
+         false);
 
     make(d->sendResultImageToAct, "sendResultImageToAct", tr("Ergebnisbild extern öffnen"), "sendResultImageTo_menu",
          &HDRMainWindow::sendResultImageTo, false);
@@ -272,6 +284,7 @@ void HDRMainWindow::createMenus()
     d->fileMenu->addSeparator();
     d->fileMenu->addActions({d->saveResultImageAct, d->sendResultImageToAct});
     d->fileMenu->addActions({d->exportExposureSeriesAct, d->createExposureSeriesAct});
+    d->fileMenu->addActions({d->webAnimationAct, d->videoAnimationAct});
     d->fileMenu->addSeparator();
     d->projectMenu = d->fileMenu->addMenu(QIcon::fromTheme(QStringLiteral("menuProject")), tr("Projekte..."));
     d->projectMenu->addActions({d->openProjectAct, d->saveProjectAct, d->saveProjectAsAct});

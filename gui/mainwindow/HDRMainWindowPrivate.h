@@ -94,6 +94,8 @@ struct HDRMainWindowPrivate {
     QAction* printResultImageAct = nullptr;
     QAction* exportExposureSeriesAct = nullptr;
     QAction* createExposureSeriesAct = nullptr;
+    QAction* webAnimationAct = nullptr;
+    QAction* videoAnimationAct = nullptr;
     QAction* getUndoAct = nullptr;
     QAction* sequencePlayerAct = nullptr;
     QAction* updatePageAct = nullptr;

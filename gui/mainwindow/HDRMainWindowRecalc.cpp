@@ -101,8 +101,10 @@ void HDRMainWindow::setResultActionsEnabled(bool on)
 {
     for (QAction* a :
          {d->rawModuleAct, d->editExposureLatitudeAct, d->saveResultImageAct, d->sendResultImageToAct,
-          d->sendResultImageToQuillonAct, d->printResultImageAct, d->exportExposureSeriesAct, d->createExposureSeriesAct, d->editWeightMapsAct, d->postProcessingAct,
-          d->showExifAct, d->showHistogramAct, d->showHistogramMenuAct, d->showFullscreenAct})
+          d->sendResultImageToQuillonAct, d->printResultImageAct, d->exportExposureSeriesAct,
+          d->createExposureSeriesAct, d->webAnimationAct, d->videoAnimationAct, d->editWeightMapsAct,
+          d->postProcessingAct, d->showExifAct, d->showHistogramAct, d->showHistogramMenuAct,
+          d->showFullscreenAct})
         if (a) a->setEnabled(on);
 }
 

@@ -8,9 +8,11 @@
 #include <QSlider>
 #include <QToolBar>
 #include <QUrl>
+#include <functional>
 #include <iostream>
 
 #include "CAddonRegistry.h"
+#include "CAnimationExport.h"
 #include "CCaptionRaster.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
@@ -34,6 +36,7 @@
 #include "HDRProgressThread.h"
 #include "HDRSlider.h"
 #include "ICropDialog.h"
+#include "Platform.h"
 
 void HDRMainWindow::endPaintMode()
 {
@@ -372,4 +375,70 @@ void HDRMainWindow::ExportVrml(float density, float sceneWidth, float reliefDept
                                        lastDialogFolder(COptionsStore::ePATH_RESULTS),
                                        QDateTime::currentDateTime()};
     CVrmlScene::Export(context, {density, sceneWidth, reliefDepth, backMode, pillow, thickness});
+}
+
+namespace {
+
+// The window's side of the animations: crop window, start folder, usage counters, progress and the desktop's
+// default application.
+class AnimationHost : public CAnimationExport::IHost {
+public:
+    AnimationHost(std::function<QString()> startFolder, std::function<SCropResult()> crop,
+                  std::function<void(const QString&)> count, std::function<bool(const QString&)> open)
+        : m_startFolder(std::move(startFolder)), m_crop(std::move(crop)), m_count(std::move(count)),
+          m_open(std::move(open))
+    {}
+    QString StartFolder() const override { return m_startFolder(); }
+    SCropResult ShowCropWindow() override { return m_crop(); }
+    void CountUsage(const QString& key) override { m_count(key); }
+    void WithProgress(const QString& title, const std::function<void()>& work) override
+    {
+        HDRProgressThread scope(1, 0);
+        HDRProgressThread::OpenCategory(CAnimationExport::kProgressCategory, false);
+        HDRProgressThread::SetTitle(title);
+        work();
+    }
+    bool Open(const QString& file) override { return m_open(file); }
+    QDateTime Now() const override { return QDateTime::currentDateTime(); }
+
+private:
+    std::function<QString()> m_startFolder;
+    std::function<SCropResult()> m_crop;
+    std::function<void(const QString&)> m_count;
+    std::function<bool(const QString&)> m_open;
+};
+
+}  // namespace
+
+void HDRMainWindow::CalcWebAnim(bool copyMetadata, int quality, int frameWidth, const QString& author,
+                                const QString& title)
+{
+    runAnimation(true, copyMetadata, quality, frameWidth, author, title);
+}
+
+void HDRMainWindow::CalcVideoAnim(bool copyMetadata, int quality, int frameWidth, const QString& author,
+                                  const QString& title)
+{
+    runAnimation(false, copyMetadata, quality, frameWidth, author, title);
+}
+
+void HDRMainWindow::runAnimation(bool web, bool copyMetadata, int quality, int frameWidth, const QString& author,
+                                 const QString& title)
+{
+    // Without a series there is nothing to animate: nothing is asked.
+    if (!series()) return;
+    AnimationHost host([this] { return lastDialogFolder(COptionsStore::ePATH_RESULTS); },
+                       [this] { return d->m_pCropDialog ? d->m_pCropDialog->Show() : SCropResult{}; },
+                       [this](const QString& key) { countUsage(key.toLatin1().constData()); },
+                       [this](const QString& file) {
+                           return startExternalProgram(QString::fromLatin1(Platform::kOpenWithDesktopProgram),
+                                                       {file});
+                       });
+    const CCaptionRaster caption;
+    CAnimationExport exporter(*d->m_pSession, *d->m_pPrompt, host, &caption);
+    const CAnimationExport::SRequest request{copyMetadata, quality, frameWidth, author, title};
+    if (web)
+        exporter.Web(request);
+    else
+        exporter.Video(request);
 }

@@ -1201,6 +1201,42 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern...</source>
+        <translation>Web-Animation speichern...</translation>
+    </message>
+    <message>
+        <source>Video-Animation speichern...</source>
+        <translation>Video-Animation speichern...</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Video speichern</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Erstellt mit</translation>
+    </message>
+    <message>
+        <source>Der Bildordner konnte nicht angelegt werden.</source>
+        <translation>Der Bildordner konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Die Einzelbilder der Animation konnten nicht gespeichert werden.</source>
+        <translation>Die Einzelbilder der Animation konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Die Web-Animation konnte nicht gespeichert werden.</source>
+        <translation>Die Web-Animation konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht gespeichert werden.</source>
+        <translation>Das Video konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>ToolTips Aktivieren</source>
         <translation>ToolTips Aktivieren</translation>
     </message>
@@ -2746,6 +2782,14 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web-Animation</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
     <message>
         <source>Bildausrichtung</source>
         <translation>Bildausrichtung</translation>

@@ -1201,6 +1201,42 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose a folder to save to</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern...</source>
+        <translation>Save web animation...</translation>
+    </message>
+    <message>
+        <source>Video-Animation speichern...</source>
+        <translation>Save video animation...</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Made with</translation>
+    </message>
+    <message>
+        <source>Der Bildordner konnte nicht angelegt werden.</source>
+        <translation>The picture folder could not be created.</translation>
+    </message>
+    <message>
+        <source>Die Einzelbilder der Animation konnten nicht gespeichert werden.</source>
+        <translation>The frames of the animation could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Web-Animation konnte nicht gespeichert werden.</source>
+        <translation>The web animation could not be saved.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht gespeichert werden.</source>
+        <translation>The video could not be saved.</translation>
+    </message>
+    <message>
         <source>ToolTips Aktivieren</source>
         <translation>Enable tool tips</translation>
     </message>
@@ -2746,6 +2782,14 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
     <message>
         <source>Bildausrichtung</source>
         <translation>Image alignment</translation>

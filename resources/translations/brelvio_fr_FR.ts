@@ -1201,6 +1201,42 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir le dossier d'enregistrement</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern...</source>
+        <translation>Enregistrer l'animation web...</translation>
+    </message>
+    <message>
+        <source>Video-Animation speichern...</source>
+        <translation>Enregistrer l'animation vidéo...</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Réalisé avec</translation>
+    </message>
+    <message>
+        <source>Der Bildordner konnte nicht angelegt werden.</source>
+        <translation>Le dossier des images n'a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Die Einzelbilder der Animation konnten nicht gespeichert werden.</source>
+        <translation>Les images de l'animation n'ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Die Web-Animation konnte nicht gespeichert werden.</source>
+        <translation>L'animation web n'a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht gespeichert werden.</source>
+        <translation>La vidéo n'a pas pu être enregistrée.</translation>
+    </message>
+    <message>
         <source>ToolTips Aktivieren</source>
         <translation>Activer les info-bulles</translation>
     </message>
@@ -2746,6 +2782,14 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Animation web</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
     <message>
         <source>Bildausrichtung</source>
         <translation>Alignement des images</translation>

@@ -515,7 +515,7 @@ TEST_F(MainWindowTest, StartDisablesExactlyTheDocumentCommands)
         Part(w, "editWeightMapsAct"),   Part(w, "postProcessingAct"),    Part(w, "showInfoAct"),
         Part(w, "showExifAct"),         Part(w, "showHistogramAct"),     Part(w, "showHistogramMenuAct"),
         Part(w, "showFullscreenAct"),   Part(w, "frameColorAct"),        Part(w, "exportExposureSeriesAct"),
-        Part(w, "createExposureSeriesAct")};
+        Part(w, "createExposureSeriesAct"), Part(w, "webAnimationAct"),  Part(w, "videoAnimationAct")};
     int actions = 0;
     for (QAction* a : w->findChildren<QAction*>()) {
         if (a->parent() != w) continue;  // tool bar toggles, menu actions

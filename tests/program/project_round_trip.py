@@ -146,6 +146,13 @@ class Program:
             return at + len(text) if at >= 0 else None
         return wait_until("%r on standard output" % text, probe, timeout)
 
+    def wait_for_merge(self, pictures, timeout):
+        """Waits until every picture was loaded and the first merge finished."""
+        at = 0
+        for picture in pictures:
+            at = self.wait_for_output("Load: " + picture, timeout)
+        return self.wait_for_output("HDR calculation time", timeout, at)
+
     def wait_for_end(self, timeout):
         try:
             code = self.process.wait(timeout)
