@@ -22,7 +22,7 @@ import sys
 import tempfile
 import time
 
-from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, new_window, \
+from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Program, check, main_window, new_window, \
     run_under_x, screenshot, visible_windows, wait_until, xdotool
 from sequence_player import bracket, grab, word_box
 

@@ -175,10 +175,7 @@ def test(program, make_bracket, source, output):
         os.environ["LANG"] = os.environ["LC_ALL"] = "de_DE.UTF-8"
         run = Program(program, home, pictures, os.path.join(output, "program.log"))
         try:
-            at = 0
-            for picture in pictures:
-                at = run.wait_for_output("Load: " + picture, START_TIMEOUT)
-            run.wait_for_output("HDR calculation time", START_TIMEOUT, at)
+            run.wait_for_merge(pictures, START_TIMEOUT)
             window = main_window()
             xdotool("windowactivate", "--sync", window, check_result=False)
             panorama(run, window, output)

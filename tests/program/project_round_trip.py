@@ -299,10 +299,7 @@ def round_trip(program, make_bracket, source, output):
         # First run: the series from the command line, merged, shown and saved.
         run = Program(program, home, pictures, os.path.join(output, "first-run.log"))
         try:
-            at = 0
-            for picture in pictures:
-                at = run.wait_for_output("Load: " + picture, START_TIMEOUT)
-            run.wait_for_output("HDR calculation time", START_TIMEOUT, at)
+            at = run.wait_for_merge(pictures, START_TIMEOUT)
             window = main_window()
             save_through_dialog(window, "ctrl+s", first_project)
             # Taken after the save, so the save action is disabled in both runs' pictures.

@@ -71,10 +71,7 @@ def series_export(program, make_bracket, source, output):
 
         run = Program(program, home, pictures, os.path.join(output, "program.log"))
         try:
-            at = 0
-            for picture in pictures:
-                at = run.wait_for_output("Load: " + picture, START_TIMEOUT)
-            run.wait_for_output("HDR calculation time", START_TIMEOUT, at)
+            run.wait_for_merge(pictures, START_TIMEOUT)
             window = main_window()
             time.sleep(2.0)
 

@@ -108,10 +108,7 @@ def test(program, make_bracket, source, output):
         pictures = bracket_pictures(make_bracket, source, os.path.join(work, "bracket"), 400, 300)
         run = Program(program, home, pictures, os.path.join(output, "program.log"))
         try:
-            at = 0
-            for picture in pictures:
-                at = run.wait_for_output("Load: " + picture, START_TIMEOUT)
-            run.wait_for_output("HDR calculation time", START_TIMEOUT, at)
+            run.wait_for_merge(pictures, START_TIMEOUT)
             texture_selector(run, home, main_window(), output)
         finally:
             run.stop()

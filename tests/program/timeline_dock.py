@@ -169,10 +169,7 @@ def timeline_dock(program, make_bracket, source, output):
         os.environ["LANG"] = os.environ["LC_ALL"] = "de_DE.UTF-8"
         run = Program(program, home, pictures, os.path.join(output, "program.log"))
         try:
-            at = 0
-            for picture in pictures:
-                at = run.wait_for_output("Load: " + picture, START_TIMEOUT)
-            at = run.wait_for_output("HDR calculation time", START_TIMEOUT, at)
+            at = run.wait_for_merge(pictures, START_TIMEOUT)
             window = main_window()
             check(restore_points(settings) == [], "restore points before any was set: %s" % restore_points(settings))
 
