@@ -19,7 +19,7 @@ import tempfile
 import time
 
 from project_round_trip import SKIP, STEP_TIMEOUT, Failure, Program, check, main_window, new_window, \
-    outcome, recognised_text, rerun_under_x, visible_windows, wait_until, xdotool
+    outcome, recognised_text, recognised_words, rerun_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_ADDON_DROP_UNDER_X"
 ENLARGE = 3
@@ -136,17 +136,13 @@ def open_addons_menu(window, output):
     bar = picture[0:40, :]
     path = os.path.join(output, "menu-bar-enlarged.png")
     cv2.imwrite(path, cv2.resize(bar, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC))
-    done = subprocess.run(["tesseract", path, "stdout", "--psm", "6", "tsv"], capture_output=True, text=True,
-                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    for row in done.stdout.splitlines()[1:]:
-        cells = row.split("\t")
-        if len(cells) == 12 and cells[11].strip() in ("Addons", "Add-ons"):
-            left, top, width, height = (int(v) for v in cells[6:10])
-            x, y = (left + width // 2) // ENLARGE, (top + height // 2) // ENLARGE
+    words = recognised_words(path, ENLARGE, page_mode=6)
+    for text, x, y in words:
+        if text in ("Addons", "Add-ons"):
             xdotool("mousemove", "--window", window, str(x), str(y))
             xdotool("click", "1")
             return
-    raise Failure("no menu \"Addons\" in the menu bar (read: %s)" % " ".join(done.stdout.split()))
+    raise Failure("no menu \"Addons\" in the menu bar (read: %s)" % " ".join(text for text, _, _ in words))
 
 
 def addon_drop(program, header, output):

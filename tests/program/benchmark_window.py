@@ -20,7 +20,7 @@ import tempfile
 import time
 
 from project_round_trip import STEP_TIMEOUT, Program, check, main_window, new_window, \
-    outcome, quit_program, rerun_under_x, visible_windows, wait_until, xdotool
+    outcome, quit_program, recognised_words, rerun_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_BENCHMARK_WINDOW_UNDER_X"
 RUN_SECONDS = 40.0
@@ -38,15 +38,7 @@ def words(picture, path):
     import cv2
     big = cv2.resize(picture, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC)
     cv2.imwrite(path, big)
-    done = subprocess.run(["tesseract", path, "stdout", "--psm", "11", "tsv"], capture_output=True, text=True,
-                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    found = []
-    for line in done.stdout.splitlines()[1:]:
-        cells = line.split("\t")
-        if len(cells) == 12 and cells[11].strip():
-            left, top, width, height = (int(v) for v in cells[6:10])
-            found.append((cells[11].strip(), ((left + width / 2) / ENLARGE, (top + height / 2) / ENLARGE)))
-    return found
+    return [(text, (x, y)) for text, x, y in recognised_words(path, ENLARGE)]
 
 
 def click(window, at):

@@ -21,7 +21,7 @@ import tempfile
 import time
 
 from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, \
-    outcome, rerun_under_x, visible_windows, wait_until, xdotool
+    outcome, recognised_words, rerun_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_FILTER_HAND_BACK_UNDER_X"
 TOOLS = ("Xvfb", "xdotool", "import", "identify", "tesseract")
@@ -67,15 +67,7 @@ def screen_words(path):
         scale = ENLARGE
     else:
         shutil.copy(path, big)
-    done = subprocess.run(["tesseract", big, "stdout", "--psm", "11", "tsv"], capture_output=True, text=True,
-                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    found = []
-    for line in done.stdout.splitlines()[1:]:
-        cells = line.split("\t")
-        if len(cells) == 12 and cells[11].strip():
-            left, top, width, height = (int(v) for v in cells[6:10])
-            found.append((cells[11].strip(), ((left + width / 2) / scale, (top + height / 2) / scale)))
-    return found
+    return [(text, (x, y)) for text, x, y in recognised_words(big, scale)]
 
 
 def find_on_screen(word, path, where=lambda at: True):

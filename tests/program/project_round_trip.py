@@ -386,6 +386,20 @@ def recognised_text(part, enlarge, path):
     return text
 
 
+def recognised_words(path, scale=1, page_mode=11):
+    """The words text recognition reads in the picture file at path, each (text, x, y) with its centre in the
+    picture's pixels divided by scale (the factor the picture was enlarged by before)."""
+    done = subprocess.run(["tesseract", path, "stdout", "--psm", str(page_mode), "tsv"], capture_output=True,
+                          text=True, timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+    found = []
+    for line in done.stdout.splitlines()[1:]:
+        cells = line.split("\t")
+        if len(cells) == 12 and cells[11].strip():
+            left, top, width, height = (int(v) for v in cells[6:10])
+            found.append((cells[11].strip(), int((left + width / 2) / scale), int((top + height / 2) / scale)))
+    return found
+
+
 def missing_shared(make_bracket):
     """True, after one line naming the missing shared test data folder, when the bracket tool
     MAKE_BRACKET (tools/make_bracket.py of that folder) is not there."""

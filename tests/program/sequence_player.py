@@ -19,7 +19,7 @@ import tempfile
 import time
 
 from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Program, check, main_window, \
-    run_under_x, screenshot, visible_windows, wait_until, xdotool
+    recognised_words, run_under_x, screenshot, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_SEQUENCE_PLAYER_UNDER_X"
 SCREEN = (1280, 1024)
@@ -52,14 +52,7 @@ def word_box(picture, word, path):
     import cv2
     enlarged = cv2.resize(picture, None, fx=3, fy=3, interpolation=cv2.INTER_CUBIC)
     cv2.imwrite(path, enlarged)
-    done = subprocess.run(["tesseract", path, "stdout", "--psm", "11", "tsv"], capture_output=True, text=True,
-                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    for row in done.stdout.splitlines()[1:]:
-        cells = row.split("\t")
-        if len(cells) == 12 and cells[11].strip() == word:
-            left, top, width, height = (int(v) for v in cells[6:10])
-            return ((left + width // 2) // 3, (top + height // 2) // 3)
-    return None
+    return next(((x, y) for text, x, y in recognised_words(path, 3) if text == word), None)
 
 
 def play_button(picture):

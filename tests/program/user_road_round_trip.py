@@ -56,17 +56,9 @@ class Screen:
         big = cv2.resize(picture, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC)
         path = os.path.join(self.output, "ocr.png")
         cv2.imwrite(path, 255 - cv2.cvtColor(big, cv2.COLOR_BGR2GRAY))
-        done = subprocess.run(["tesseract", path, "stdout", "--psm", "11", "tsv"], capture_output=True, text=True,
-                              timeout=rt.STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-        found = []
-        for line in done.stdout.splitlines()[1:]:
-            fields = line.split("\t")
-            # A frame's edge beside a word is read as a quote or a bar.
-            text = fields[11].strip().strip("‘’'\"`|") if len(fields) == 12 else ""
-            if text:
-                x, y, w, h = (int(v) // ENLARGE for v in fields[6:10])
-                found.append((text, x + w // 2, y + h // 2))
-        return found
+        # A frame's edge beside a word is read as a quote or a bar.
+        found = [(text.strip("‘’'\"`|"), x, y) for text, x, y in rt.recognised_words(path, ENLARGE)]
+        return [(text, x, y) for text, x, y in found if text]
 
     def find(self, text, name, where=lambda x, y: True, part=False):
         """The centre of the first word that is text (or holds it, with part) where where(x, y) holds, waiting
