@@ -127,7 +127,7 @@ struct SRegistrationScene {
     QTemporaryDir root;
     QString data = root.path() + QStringLiteral("/data");
     QString config = root.path() + QStringLiteral("/config");
-    QString icons = QStringLiteral(BRELVIO_DATA_DIR "/icons/hicolor");
+    QString icons = QString(BRELVIO_DATA_DIR) + "/icons/hicolor";
     std::vector<SWarning> warnings;
 
     bool Register(const QString& program)
@@ -282,10 +282,10 @@ TEST(CDesktopRegistration, StartUpStepNamesTheTypeInTheProgramsLanguageAndWarnsT
     QTemporaryDir root;
     ScopedDesktopFolders folders(root.path());
     QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(BRELVIO_DATA_DIR "/translations/brelvio_en_GB.qm")));
+    ASSERT_TRUE(english.load(QString(BRELVIO_DATA_DIR) + "/translations/brelvio_en_GB.qm"));
     QCoreApplication::installTranslator(&english);
     ScriptedPrompt prompt;
-    EXPECT_TRUE(RegisterProjectExtension(prompt, QStringLiteral("/opt/one/brelvio"), QStringLiteral(BRELVIO_DATA_DIR)));
+    EXPECT_TRUE(RegisterProjectExtension(prompt, QStringLiteral("/opt/one/brelvio"), QString(BRELVIO_DATA_DIR)));
     QCoreApplication::removeTranslator(&english);
     EXPECT_TRUE(readAll(root.path() + QStringLiteral("/data/mime/packages/brelvio-project.xml"))
                     .contains("<comment>Brelvio project file</comment>"));
@@ -293,7 +293,7 @@ TEST(CDesktopRegistration, StartUpStepNamesTheTypeInTheProgramsLanguageAndWarnsT
     // A data folder the program cannot use: one warning with an Ok button.
     folders.Point(root.path() + QStringLiteral("/config/mimeapps.list"));
     EXPECT_FALSE(
-        RegisterProjectExtension(prompt, QStringLiteral("/opt/one/brelvio"), QStringLiteral(BRELVIO_DATA_DIR)));
+        RegisterProjectExtension(prompt, QStringLiteral("/opt/one/brelvio"), QString(BRELVIO_DATA_DIR)));
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].icon, IPrompt::EIcon::eWarning);
     EXPECT_EQ(prompt.asked[0].buttons, QStringList{QStringLiteral("Ok")});

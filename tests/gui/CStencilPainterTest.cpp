@@ -247,7 +247,7 @@ TEST(CStencilPainter, ShippedKeysGiveAll21ShortcutsWithoutTwoOnOneKey)
     CDocumentSession session(dir.path() + "/");
     ScriptedPrompt prompt;
     CStencilPainter window(session, prompt, nullptr, QSize(1000, 700));
-    CShortcutHelper helper(QStringLiteral(BRELVIO_DATA_DIR "/settings/shortcuts.ini"));
+    CShortcutHelper helper(QString(BRELVIO_DATA_DIR) + "/settings/shortcuts.ini");
     window.CreateShortcuts(&helper);
     ASSERT_EQ(window.ShortcutCount(), 21);
     QStringList keys;

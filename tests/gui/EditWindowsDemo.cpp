@@ -16,6 +16,7 @@
 #include <iostream>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CCropWindow.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
     BrelvioInitResources();
     QIcon::setThemeName(QStringLiteral("silk"));
     QTranslator translator;
-    if (translator.load(QStringLiteral("brelvio_de_DE"), QStringLiteral(BRELVIO_DATA_DIR "/translations/")))
+    if (translator.load(QStringLiteral("brelvio_de_DE"), QString(BRELVIO_DATA_DIR) + "/translations/"))
         QApplication::installTranslator(&translator);
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const int seconds = QString::fromLocal8Bit(argv[2]).toInt();

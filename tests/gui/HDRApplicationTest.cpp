@@ -343,7 +343,7 @@ int secondStart(const QStringList& arguments, bool answer = true, qint64* elapse
     program.setProcessEnvironment(secondStartEnvironment(g_home));
     QElapsedTimer clock;
     clock.start();
-    program.start(QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio"), arguments);
+    program.start(QString(BRELVIO_PROGRAM_DIR) + "/brelvio", arguments);
     const bool finished =
         answer ? spin(20000, [&] { return program.state() == QProcess::NotRunning; }) : program.waitForFinished(20000);
     if (elapsedMs != nullptr) *elapsedMs = clock.elapsed();
@@ -448,7 +448,7 @@ TEST(HDRApplicationMailbox, AReceiverRunningEventLoopsGetsEveryMessageInOrderWhi
         expected << name;
         auto* start = new QProcess(&receiver);
         start->setProcessEnvironment(secondStartEnvironment(g_home));
-        start->start(QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio"), {name});
+        start->start(QString(BRELVIO_PROGRAM_DIR) + "/brelvio", {name});
         starts << start;
         // One after the other, as a user double-clicks: each start's message is taken in order.
         ASSERT_TRUE(spin(10000, [&] { return start->state() == QProcess::NotRunning; }));
@@ -472,7 +472,7 @@ TEST(HDRApplicationMailbox, AStartThatIsNotAnsweredSaysSoAndFails)
     bare.setProcessEnvironment(secondStartEnvironment(QString::fromStdString(otherHome.path().string())));
     QElapsedTimer clock;
     clock.start();
-    bare.start(QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio"), {QStringLiteral("-InitializeAndExit")});
+    bare.start(QString(BRELVIO_PROGRAM_DIR) + "/brelvio", {QStringLiteral("-InitializeAndExit")});
     ASSERT_TRUE(bare.waitForFinished(30000));
     const qint64 startUp = clock.elapsed();
     qint64 elapsed = 0;
@@ -561,7 +561,7 @@ TEST(HDRApplicationMailbox, AnInstanceFolderOfAnotherUserIsRefusedAndNamed)
     // without single instance, so it is ended once it has said so.
     QProcess program;
     program.setProcessEnvironment(secondStartEnvironment(home));
-    program.start(QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio"), {});
+    program.start(QString(BRELVIO_PROGRAM_DIR) + "/brelvio", {});
     QString errors;
     spin(20000, [&] {
         errors += QString::fromLocal8Bit(program.readAllStandardError());

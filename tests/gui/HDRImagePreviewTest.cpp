@@ -373,7 +373,7 @@ TEST_F(ImagePreview, MouseReportsThePixmapPixelAndItsColour)
 TEST_F(ImagePreview, StatusLineTexts)
 {
     QTranslator german;
-    ASSERT_TRUE(german.load(QStringLiteral("brelvio_de_DE"), QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+    ASSERT_TRUE(german.load(QStringLiteral("brelvio_de_DE"), QString(BRELVIO_DATA_DIR) + "/translations/"));
     QApplication::installTranslator(&german);
     QLabel* info = m_preview->m_pImageInfoLabel;
     QLabel* exif = m_preview->m_pExifInfoLabel;
@@ -387,7 +387,7 @@ TEST_F(ImagePreview, StatusLineTexts)
     EXPECT_TRUE(m_preview->m_pColorLabel->styleSheet().contains("background: rgb(1, 2, 3)"));
 
     QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("brelvio_en_GB"), QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+    ASSERT_TRUE(english.load(QStringLiteral("brelvio_en_GB"), QString(BRELVIO_DATA_DIR) + "/translations/"));
     QApplication::removeTranslator(&german);
     QApplication::installTranslator(&english);
     m_preview->updateStatusBar(QPoint(0, 0), qRgb(1, 2, 3));

@@ -371,7 +371,7 @@ TEST_F(MainWindowTest, MenusReadInEveryLanguage)
         SCOPED_TRACE(c.locale);
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(c.locale),
-                                    QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
         QApplication::installTranslator(&translator);
         HDRMainWindow* w = Make();
         EXPECT_EQ(menuTitles(w), c.titles);
@@ -429,7 +429,7 @@ TEST_F(MainWindowTest, NoGermanIsLeftInAnyWindowInEnglishOrFrench)
         SCOPED_TRACE(language);
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(language),
-                                    QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
         QApplication::installTranslator(&translator);
         COptions::getInstance()->SetLocale(language);  // presets show their translated names outside German
         TestWindow* w = Make();

@@ -251,7 +251,7 @@ TEST(HDRPostProcessingDockWidgetStack, TheRedCrossClearsShapesAndTheStackRemoves
         SCOPED_TRACE(c.locale);
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(c.locale),
-                                    QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
         QCoreApplication::installTranslator(&translator);
         {
             Dock d;

@@ -102,7 +102,7 @@ TEST(HDRWindowTitle, TranslatedFieldsComeFromTheInstalledLanguage)
         SCOPED_TRACE(c.locale);
         QTranslator translator;
         ASSERT_TRUE(
-            translator.load(QStringLiteral("brelvio_") + c.locale, QStringLiteral(BRELVIO_DATA_DIR "/translations")));
+            translator.load(QStringLiteral("brelvio_") + c.locale, QString(BRELVIO_DATA_DIR) + "/translations"));
         QCoreApplication::installTranslator(&translator);
         EXPECT_EQ(HDRWindowTitle::Compose(SWindowTitleInput::FromTranslations()), QString::fromUtf8(c.title));
         EXPECT_EQ(

@@ -14,6 +14,7 @@
 #include <QTranslator>
 #include <memory>
 
+#include "BrelvioTestPaths.h"
 #include "CEngineMessages.h"
 #include "CEngineState.h"
 #include "CEngineSession.h"
@@ -62,9 +63,9 @@ int main(int argc, char** argv)
     QStringList files;
     for (int i = 3; i < argc; ++i) files << QString::fromLocal8Bit(argv[i]);
     QTranslator translator;
-    if (translator.load(QStringLiteral("brelvio_de_DE"), QStringLiteral(BRELVIO_DATA_DIR "/translations/")))
+    if (translator.load(QStringLiteral("brelvio_de_DE"), QString(BRELVIO_DATA_DIR) + "/translations/"))
         app.installTranslator(&translator);
-    CEngineSession::Start(QStringLiteral(BRELVIO_DATA_DIR "/textures/"), QThread::idealThreadCount());
+    CEngineSession::Start(QString(BRELVIO_DATA_DIR) + "/textures/", QThread::idealThreadCount());
 
     auto* w = new DemoWindow(0, QString(), QStringLiteral("Linux"));
     w->resize(1280, 860);

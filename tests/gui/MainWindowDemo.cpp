@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "BrelvioTestPaths.h"
 #include "HDRMainWindow.h"
 #include "MainWindowParts.h"
 #include "ResourcesInit.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     const bool showDocks = argc > 2 && QByteArray(argv[2]) == "docks";
     const int seconds = argc > 3 ? QByteArray(argv[3]).toInt() : 3;
     QTranslator translator;
-    if (translator.load("brelvio_" + locale, QStringLiteral(BRELVIO_DATA_DIR "/translations/")))
+    if (translator.load("brelvio_" + locale, QString(BRELVIO_DATA_DIR) + "/translations/"))
         app.installTranslator(&translator);
     auto* w = new HDRMainWindow(0, QString(), QStringLiteral("Linux"));
     w->show();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "BrelvioTestPaths.h"
 #include "CComboBox.h"
 #include "CWindowRegistry.h"
 #include "COperatorCatalogue.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
     const QByteArray mode = argc > 4 ? QByteArray(argv[4]) : QByteArray();
     const bool stack = mode == "stack" || mode == "curves";
     QTranslator translator;
-    if (translator.load("brelvio_" + locale, QStringLiteral(BRELVIO_DATA_DIR "/translations/")))
+    if (translator.load("brelvio_" + locale, QString(BRELVIO_DATA_DIR) + "/translations/"))
         app.installTranslator(&translator);
     auto* w = new HDRMainWindow(0, QString(), QStringLiteral("Linux"));
     w->show();

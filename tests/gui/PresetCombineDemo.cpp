@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "BrelvioTestPaths.h"
 #include "CComboBox.h"
 #include "CWindowRegistry.h"
 #include "HDRMainWindow.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
     QStringList pictures;
     for (int i = 3; i < argc; ++i) pictures << QString::fromLocal8Bit(argv[i]);
     QTranslator translator;
-    if (translator.load("brelvio_" + locale, QStringLiteral(BRELVIO_DATA_DIR "/translations/")))
+    if (translator.load("brelvio_" + locale, QString(BRELVIO_DATA_DIR) + "/translations/"))
         app.installTranslator(&translator);
     SkipLoadOptionsDialog(QDir::homePath());
 

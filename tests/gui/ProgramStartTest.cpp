@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kProgram = QStringLiteral(BRELVIO_PROGRAM_DIR "/brelvio");
+const QString kProgram = QString(BRELVIO_PROGRAM_DIR) + "/brelvio";
 
 // The display argument of Program: none at all, as in an install script over SSH.
 const QString kNoDisplay = QStringLiteral("none");
@@ -144,10 +144,10 @@ TEST(ProgramStart, InstallerModeWritesThePerUserFilesAndExitsWithoutADisplay)
         EXPECT_EQ(program.finish(), 0) << program.err().toStdString();
 
         QSettings plugin(userFolder(home) + "plugin.ini", QSettings::IniFormat);
-        EXPECT_EQ(plugin.value("ApplicationPath").toString(), QStringLiteral(BRELVIO_PROGRAM_DIR));
+        EXPECT_EQ(plugin.value("ApplicationPath").toString(), QString(BRELVIO_PROGRAM_DIR));
         EXPECT_EQ(plugin.value("MaxImages").toInt(), 19);
         QSettings family(home + "/Quillon Series/Brelvio 5.ini", QSettings::IniFormat);
-        EXPECT_EQ(family.value("Path").toString(), QStringLiteral(BRELVIO_PROGRAM_DIR));
+        EXPECT_EQ(family.value("Path").toString(), QString(BRELVIO_PROGRAM_DIR));
         EXPECT_EQ(family.value("Application").toString(), kProgram);
         EXPECT_EQ(family.value("Display_Name").toString(), QStringLiteral("brelvio"));
         EXPECT_EQ(family.value("Version_Family").toInt(), 0);

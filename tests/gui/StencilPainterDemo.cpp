@@ -23,6 +23,7 @@
 #include <iostream>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CDocumentSession.h"
 #include "CEngineMessages.h"
 #include "CEngineSession.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     QStringList files;
     for (int i = 2; i < argc; ++i) files << QString::fromLocal8Bit(argv[i]);
-    CEngineSession::Start(QStringLiteral(BRELVIO_DATA_DIR "/textures/"), QThread::idealThreadCount());
+    CEngineSession::Start(QString(BRELVIO_DATA_DIR) + "/textures/", QThread::idealThreadCount());
     QTemporaryDir dir;
     int w = 0, h = 0;
     std::vector<unsigned short> picture;

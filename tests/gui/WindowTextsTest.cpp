@@ -194,7 +194,7 @@ TEST(WindowTexts, EveryTextFitsItsWidgetInGermanEnglishAndFrench)
         SCOPED_TRACE(locale);
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(locale),
-                                    QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
         QApplication::installTranslator(&translator);
         COptions::getInstance()->SetLocale(locale);
         const QString folder = grabs.isEmpty() ? QString() : grabs + "/" + locale;

@@ -144,7 +144,7 @@ TEST(FilmTypes, AtMost512FilmTypesAndNothingAfterThem)
 
 TEST(FilmTypes, TheShippedFileReadsCompletely)
 {
-    QFile file(QStringLiteral(BRELVIO_DATA_DIR) + "/settings/filmtypes.xml");
+    QFile file(QString(BRELVIO_DATA_DIR) + "/settings/filmtypes.xml");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray xml = file.readAll();
     CFilmTypes t;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "BrelvioTestPaths.h"
 #include "CFusionProfiles.h"
 #include "CProjectFile.h"
 #include "IProject.h"
@@ -76,7 +77,7 @@ TEST(CFusionProfiles, ProfileFileMatchesStoredFileAndReadsBack)
     QTemporaryDir dir;
     const QString path = dir.filePath("Foto_ Nacht_1.pfp");
     ASSERT_TRUE(CFusionProfiles::Save(path, sample(ops), ops));
-    const QByteArray golden = readAll(QStringLiteral(BRELVIO_TEST_DATA "/FusionProfile.pfp"));
+    const QByteArray golden = readAll(QString::fromStdString(BRELVIO_TEST_DATA + "/FusionProfile.pfp"));
     ASSERT_FALSE(golden.isEmpty());
     EXPECT_EQ(readAll(path), golden);
 
@@ -188,7 +189,7 @@ TEST(CFusionProfiles, AProjectFileHoldsTheKeysAsTheStoredFileAndReadsThemBack)
         OperatorDockParticipant dock(ops);
         ASSERT_TRUE(CProjectFile::Write(path, {}, {}));
     }
-    const QByteArray golden = readAll(QStringLiteral(BRELVIO_TEST_DATA "/OperatorDockProject.brelvio"));
+    const QByteArray golden = readAll(QString::fromStdString(BRELVIO_TEST_DATA + "/OperatorDockProject.brelvio"));
     ASSERT_FALSE(golden.isEmpty());
     EXPECT_EQ(readAll(path), golden);
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "BrelvioTestPaths.h"
 #include "COptions.h"
 #include "COptionsStore.h"
 #include "MP_Settings.h"
@@ -303,7 +304,7 @@ TEST_F(OptionsStoreTest, TheDefaultFileMatchesTheStoredFileByteForByte)
 {
     // The stored file: the defaults of a 500 GB volume with OpenCL available, the JPEG quality 95 as
     // the float 85 / 90 (3f71c71c) in the serialised variant form.
-    std::ifstream in(BRELVIO_TEST_DATA "/options.ini", std::ios::binary);
+    std::ifstream in(BRELVIO_TEST_DATA + "/options.ini", std::ios::binary);
     const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(golden.empty());
     const int forced = MP_UI_GetCalcForceMode();
@@ -312,7 +313,7 @@ TEST_F(OptionsStoreTest, TheDefaultFileMatchesTheStoredFileByteForByte)
     EXPECT_EQ(Bytes(), golden);
 
     // The stored file reads back as the defaults, and a plain number is read as well as the variant.
-    std::filesystem::copy_file(BRELVIO_TEST_DATA "/options.ini", m_dir.file("Brelvio 5/options.ini"),
+    std::filesystem::copy_file(BRELVIO_TEST_DATA + "/options.ini", m_dir.file("Brelvio 5/options.ini"),
                                std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(Started(500)->m_iJpgQuality, 95);
     WriteFile({{"fileformat/m_pFFjpgQualitySlider", QStringLiteral("0.5")}});

@@ -181,7 +181,7 @@ TEST(CPostProcessingTest, ANameThatSaysItsCategoryIsNotPrefixedWithIt)
         SCOPED_TRACE(std::string(c.locale) + " " + c.name);
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(c.locale),
-                                    QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
         QCoreApplication::installTranslator(&translator);
         options->SetLocale(c.locale);
         CPostProcessing preset;

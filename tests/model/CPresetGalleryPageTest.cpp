@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "BrelvioTestPaths.h"
 #include "CPresetGalleryPage.h"
 #include "TestSupport.h"
 
@@ -45,7 +46,7 @@ CPresetGalleryPage::SContent content()
 TEST(CPresetGalleryPage, PageMatchesTheStoredFile)
 {
     const QString html = CPresetGalleryPage::Html(content());
-    EXPECT_EQ(html.toUtf8(), bytesOf(QStringLiteral(BRELVIO_TEST_DATA "/preset_gallery.html")));
+    EXPECT_EQ(html.toUtf8(), bytesOf(QString::fromStdString(BRELVIO_TEST_DATA + "/preset_gallery.html")));
     // Without the character-set line the page is otherwise the same.
     CPresetGalleryPage::SContent noCharset = content();
     noCharset.charset = false;

@@ -44,7 +44,7 @@ TEST(CRawModuleValueContainer, SliderTableMatchesTheTypedInTable)
 {
     Session s;
     const C container(s.session);
-    QFile f(QStringLiteral(BRELVIO_TEST_DATA "/RawModuleSliderTable.json"));
+    QFile f(QString::fromStdString(BRELVIO_TEST_DATA + "/RawModuleSliderTable.json"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QJsonArray rows = QJsonDocument::fromJson(f.readAll()).array();
     ASSERT_EQ(rows.size(), 72);
@@ -239,7 +239,7 @@ TEST(CRawModuleValueContainer, SmallSeriesHoldBackTheValuesThatNeedMorePixels)
 TEST(CRawModuleValueContainer, TextsAreTranslatedWhenTheTablesAreBuilt)
 {
     QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("brelvio_en_GB"), QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+    ASSERT_TRUE(english.load(QStringLiteral("brelvio_en_GB"), QString(BRELVIO_DATA_DIR) + "/translations/"));
     ASSERT_TRUE(QCoreApplication::installTranslator(&english));
     Session s;
     const C container(s.session);

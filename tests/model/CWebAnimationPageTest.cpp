@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "BrelvioTestPaths.h"
 #include "CWebAnimationPage.h"
 #include "TestSupport.h"
 
@@ -24,7 +25,7 @@ const QDateTime kWhen(QDate(2024, 1, 31), QTime(14, 25, 7));
 
 QByteArray golden(const char* name)
 {
-    QFile f(QStringLiteral(BRELVIO_TEST_DATA "/") + QLatin1String(name));
+    QFile f(QString::fromStdString(BRELVIO_TEST_DATA + "/") + QLatin1String(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing golden file");
 }
 

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include "BrelvioTestPaths.h"
 #include "CDocumentSession.h"
 #include "CRawModuleValueContainer.h"
 #include "SRawModuleData.h"
@@ -25,7 +26,7 @@ using V = SRawModuleData;
 
 QJsonObject valueTables()
 {
-    QFile f(QStringLiteral(BRELVIO_TEST_DATA "/RawModuleValues.json"));
+    QFile f(QString::fromStdString(BRELVIO_TEST_DATA + "/RawModuleValues.json"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << "fixture missing";
     return QJsonDocument::fromJson(f.readAll()).object();
 }

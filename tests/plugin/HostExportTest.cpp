@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "PluginHostFixture.h"
+#include "PluginTestFolders.h"
 
 namespace fs = std::filesystem;
 using PluginTest::PluginHostTest;

@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "PluginHostFixture.h"
+#include "PluginTestFolders.h"
 
 namespace fs = std::filesystem;
 using PluginTest::PluginHostTest;

@@ -6,6 +6,7 @@
 
 #include "PluginGlobals.h"
 #include "PluginHostFixture.h"
+#include "PluginTestFolders.h"
 
 using PluginTest::PluginHostTest;
 

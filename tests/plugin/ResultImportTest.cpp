@@ -10,6 +10,7 @@
 #include "PluginGlobals.h"
 #include "PluginHostFixture.h"
 #include "PluginImport.h"
+#include "PluginTestFolders.h"
 
 namespace fs = std::filesystem;
 using PluginTest::PluginHostTest;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "CPluginHost.h"
+#include "PluginTestFolders.h"
 
 namespace PluginTest {
 

@@ -142,7 +142,7 @@ TEST(CSePa_PageControls, PanelTextsInEveryLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         QTranslator translator;
-        ASSERT_TRUE(translator.load(QString(BRELVIO_DATA_DIR "/translations/brelvio_%1.qm").arg(c.locale)));
+        ASSERT_TRUE(translator.load((QString(BRELVIO_DATA_DIR) + "/translations/brelvio_%1.qm").arg(c.locale)));
         QCoreApplication::installTranslator(&translator);
         FakeViewOwner owner(8, 8);
         CSePa_PageControls page(&owner);

@@ -545,7 +545,7 @@ TEST(CSePa_MaskControls, TextsInEachLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         QTranslator translator;
-        ASSERT_TRUE(translator.load(QString(BRELVIO_DATA_DIR "/translations/brelvio_%1.qm").arg(c.locale)));
+        ASSERT_TRUE(translator.load((QString(BRELVIO_DATA_DIR) + "/translations/brelvio_%1.qm").arg(c.locale)));
         QCoreApplication::installTranslator(&translator);
         Panel p;
         p.owner.safetyQuestions = true;

@@ -363,7 +363,7 @@ TEST(CSePa_PaintControls, ButtonSizesAndNarrowWindowGaps)
 TEST(CSePa_PaintControls, InstalledShortcutsOfTheBrushAndMaskDisplayPanels)
 {
     // The program's shortcut file gives every name of the two panels a key of its own.
-    CShortcutHelper helper(BRELVIO_DATA_DIR "/settings/shortcuts.ini");
+    CShortcutHelper helper(QString(BRELVIO_DATA_DIR) + "/settings/shortcuts.ini");
     helper.SetCategory("SelectivePainter");
     Panel p;
     CSePa_MaskDisplayControls display(&p.owner);

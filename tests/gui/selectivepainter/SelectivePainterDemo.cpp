@@ -20,6 +20,7 @@
 #include <iostream>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CDocumentSession.h"
 #include "CEngineMessages.h"
 #include "CEngineSession.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     QStringList files;
     for (int i = 2; i < argc; ++i) files << QString::fromLocal8Bit(argv[i]);
-    CEngineSession::Start(QStringLiteral(BRELVIO_DATA_DIR "/textures/"), QThread::idealThreadCount());
+    CEngineSession::Start(QString(BRELVIO_DATA_DIR) + "/textures/", QThread::idealThreadCount());
     QTemporaryDir dir;
     CDocumentSession session(dir.path() + "/");
     CPostProcessing preset;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CStyleSheetCodes.h"
 #include "HDRAboutWindow.h"
 #include "HDRAlgorithmBrowser.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv)
     });
     if (argc > 1 && (std::strcmp(argv[1], "gradient") == 0 || std::strcmp(argv[1], "about") == 0)) {
         QTranslator translator;
-        if (argc > 3 && translator.load(QString("brelvio_%1").arg(argv[3]), BRELVIO_DATA_DIR "/translations/"))
+        if (argc > 3 && translator.load(QString("brelvio_%1").arg(argv[3]), QString(BRELVIO_DATA_DIR) + "/translations/"))
             QApplication::installTranslator(&translator);
         std::unique_ptr<QDialog> window;
         if (std::strcmp(argv[1], "gradient") == 0)

@@ -56,7 +56,7 @@ TEST(HDRAboutWindowTest, TranslatedTextsNameTheLibrariesAndTheHomepage)
         SCOPED_TRACE(locale);
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(locale),
-                                    QStringLiteral(BRELVIO_DATA_DIR "/translations/")));
+                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
         QApplication::installTranslator(&translator);
         HDRAboutWindow w(nullptr);
         QApplication::removeTranslator(&translator);

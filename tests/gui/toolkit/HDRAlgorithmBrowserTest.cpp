@@ -398,7 +398,7 @@ TEST_F(HDRAlgorithmBrowserTest, ShortcutsFromTheShortcutFile)
 {
     browser.CreateShortcuts(nullptr);
     EXPECT_EQ(browser.Shortcut("zoomIn"), nullptr);
-    CShortcutHelper helper(BRELVIO_DATA_DIR "/settings/shortcuts.ini");
+    CShortcutHelper helper(QString(BRELVIO_DATA_DIR) + "/settings/shortcuts.ini");
     browser.CreateShortcuts(&helper);
     for (const char* name :
          {"zoomIn", "zoomOut", "moveLeft", "moveRight", "moveUp", "moveDown", "toStart", "toCenter", "select"}) {

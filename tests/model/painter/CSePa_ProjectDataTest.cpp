@@ -15,6 +15,7 @@
 #include <csignal>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CBackgroundRemoval.h"
 #include "CProjectFile.h"
 #include "CSePa_Exceptions.h"
@@ -110,7 +111,7 @@ TEST(CSePa_ProjectData, SettingsFileAndBufferFilesAsStored)
     Folder f;
     Painter never;
     ASSERT_EQ(CSePa_ProjectData::tSave(never.masks, never.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
-    EXPECT_EQ(readAll(f.ini()), readAll(QStringLiteral(BRELVIO_TEST_DATA "/SelectivePainterNeverOpened.ini")));
+    EXPECT_EQ(readAll(f.ini()), readAll(QString::fromStdString(BRELVIO_TEST_DATA + "/SelectivePainterNeverOpened.ini")));
     EXPECT_EQ(QDir(f.painter()).entryList(QDir::Files), QStringList{"SelectivePainter.ini"});
 
     Painter p;
@@ -118,7 +119,7 @@ TEST(CSePa_ProjectData, SettingsFileAndBufferFilesAsStored)
     const Compression raw(0);
     ASSERT_EQ(CSePa_ProjectData::tSave(p.masks, p.images, f.data()), CSePa_ProjectData::ESaved::eSaved);
     // Relative values as serialised float variants, every enabled slot's two groups, the layer image's flag.
-    EXPECT_EQ(readAll(f.ini()), readAll(QStringLiteral(BRELVIO_TEST_DATA "/SelectivePainterPainted.ini")));
+    EXPECT_EQ(readAll(f.ini()), readAll(QString::fromStdString(BRELVIO_TEST_DATA + "/SelectivePainterPainted.ini")));
     EXPECT_EQ(QDir(f.painter()).entryList(QDir::Files),
               (QStringList{"CompositeImage00.dat", "SelectivePainter.ini", "StandardMask03.dat"}));
     EXPECT_EQ(readAll(f.painter() + "/StandardMask03.dat"), bytesOf(ramp(kW * kH, 7)));

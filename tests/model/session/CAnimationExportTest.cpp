@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include "BrelvioTestPaths.h"
 #include "CAnimationExport.h"
 #include "CExposureSeries.h"
 #include "CMovWriter.h"
@@ -135,7 +136,7 @@ TEST_F(AnimationExport, WebWritesEightFramesAndThePageAndOpensIt)
     EXPECT_EQ(QDir(webFolder() + "/ImageSequence").entryList(QDir::Files),
               QStringList({"0000.jpg", "0001.jpg", "0002.jpg", "0003.jpg", "0004.jpg", "0005.jpg", "0006.jpg",
                            "0007.jpg"}));
-    EXPECT_EQ(bytesOf(page), bytesOf(QStringLiteral(BRELVIO_TEST_DATA "/web_animation.html")));
+    EXPECT_EQ(bytesOf(page), bytesOf(QString::fromStdString(BRELVIO_TEST_DATA + "/web_animation.html")));
     const QString identify = run("identify", {"-format", "%w %h %Q", webFolder() + "/ImageSequence/0007.jpg"});
     if (identify.isNull()) GTEST_SKIP() << "skipped: identify (imagemagick) is not installed";
     int width = 0, height = 0;

@@ -10,6 +10,7 @@
 
 #include "CHandOverState.h"
 #include "CTransferFile.h"
+#include "PluginTestFolders.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -40,7 +41,7 @@ TEST(MainProgramReadsTransferFileTest, TheFilesOfEachDepthAreTakenWithTheirFolde
         ASSERT_TRUE(QDir().mkpath(home + "/Brelvio 5"));
         QFile ini(home + "/Brelvio 5/plugin.ini");
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write("[General]\nApplicationPath=" BRELVIO_FAKE_MAIN_FOLDER "\nMaxImages=19\n");
+        ini.write(QByteArray("[General]\nApplicationPath=") + BRELVIO_FAKE_MAIN_FOLDER + "\nMaxImages=19\n");
         ini.close();
         environment.insert("HOME", home);
         environment.remove("BRELVIO_FAKE_RESULT");

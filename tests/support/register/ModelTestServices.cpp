@@ -12,7 +12,7 @@
 #include "ThreadTaskPool.h"
 
 namespace {
-const bool kDecoderSet = (CDecoderProcess::SetProgram(BRELVIO_PROGRAM_DIR "/ImageDecode"), true);
+const bool kDecoderSet = (CDecoderProcess::SetProgram(std::string(BRELVIO_PROGRAM_DIR) + "/ImageDecode"), true);
 #if defined(__SANITIZE_THREAD__)
 const bool kRegistered =
     (RegisterThreadTaskPool(), CEngineMessages::Register(), TestSupport::InstallEngineSettingsRestorer(), true);
