@@ -99,4 +99,4 @@ if [ "$HAVE_VIPS" = 1 ]; then
   echo "vips, ${#FILES[@]} processes at once: ${VIPS_PAR_MS} ms"
   awk -v o="$OURS_MS" -v i="$VIPS_PAR_MS" 'BEGIN { printf "against vips in parallel: ratio: %.2fx (goal: at least 1.5x)\n", i / o }'
 fi
-echo "load: $(uptime | sed 's/.*load average: //') (1, 5, 15 min; $(nproc) processors)"
+machine_load

@@ -72,7 +72,7 @@ echo "pigz -1: compress ${t_pigz_c} s ($(mbps "$t_pigz_c") MB/s, stored $(awk -v
 
 echo "pigz -1, ${#raw[@]} files at once: compress ${t_pigz_pc} s ($(mbps "$t_pigz_pc") MB/s)," \
     "decompress ${t_pigz_pd} s ($(mbps "$t_pigz_pd") MB/s)"
-echo "load: $(uptime | sed 's/.*load average: //') (1, 5, 15 min; $(nproc) processors)"
+machine_load
 
 for mode in 8 1; do
     t_save=$(awk -F, -v m="BM_SaveProject/$mode/" 'index($0, m) { printf "%.3f", $3 / 1000 }' "$work/ours.csv")
