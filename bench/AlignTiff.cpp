@@ -110,20 +110,14 @@ Picture load(const std::string& path)
     return p;
 }
 
+// Writes the rectangle as an uncompressed 16-bit TIFF; the bitmap only wraps the picture's rows
+// (top to bottom, the picture's width apart), no copy is made.
 bool save(const std::string& path, const Picture& p, int left, int top, int right, int bottom)
 {
     const int w = right - left, h = bottom - top;
-    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, w, h);
+    auto* first = reinterpret_cast<BYTE*>(const_cast<unsigned short*>(p.rgb()) + (std::size_t(top) * p.width + left) * 3);
+    FIBITMAP* bitmap = FreeImage_ConvertFromRawBitsEx(FALSE, first, FIT_RGB16, w, h, p.width * 6, 48, 0, 0, 0, TRUE);
     if (!bitmap) return false;
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, h - 1 - y));
-        const unsigned short* in = p.rgb() + (std::size_t(y + top) * p.width + left) * 3;
-        for (int x = 0; x < w; ++x) {
-            line[x].red = in[3 * x];
-            line[x].green = in[3 * x + 1];
-            line[x].blue = in[3 * x + 2];
-        }
-    }
     const bool ok = FreeImage_Save(FIF_TIFF, bitmap, path.c_str(), TIFF_NONE) != 0;
     FreeImage_Unload(bitmap);
     return ok;

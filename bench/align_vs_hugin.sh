@@ -7,7 +7,7 @@
 # aligns to its first exposure, so its outputs are measured against its remapped middle one).
 # Two pairs with the same degrees of freedom: shift and rotation (`align_image_stack -a`,
 # `bench_AlignTiff --no-zoom`) and shift, rotation and zoom (`-m -a`, `bench_AlignTiff`).
-# Target: bench_AlignTiff at least 5 times faster on the first pair.
+# Target: bench_AlignTiff at least 8 times faster on the first pair.
 #
 #   bench/align_vs_hugin.sh [BUILD_DIR]     (default: $BUILD_DIR, else build/release of the checkout;
 #                                            needs bench_AlignTiff built there)
@@ -105,3 +105,5 @@ report() {
 echo "wall-clock times (median of $runs):"
 report "shift + rotation (-a / --no-zoom):" "$(median "${hugin[@]}")" "$(median "${ours_rs[@]}")"
 report "shift + rotation + zoom (-m -a / default):" "$(median "${hugin_m[@]}")" "$(median "${ours_rsz[@]}")"
+echo "ratio: $(ratio "$(median "${hugin[@]}")" "$(median "${ours_rs[@]}")")x (shift + rotation, -a; target: at least 8x);" \
+    "$(machine_load)"

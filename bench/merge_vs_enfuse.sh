@@ -53,7 +53,7 @@ m_enfuse=$(peak enfuse -o "$work/enfuse.tif" "${inputs[@]}")
 
 echo "bench_MergeTiff: ${t_merge} s, peak $((m_merge / 1024)) MB"
 echo "enfuse:          ${t_enfuse} s, peak $((m_enfuse / 1024)) MB"
-echo "ratio: ${ratio}x (target: at least 10x)"
+echo "ratio: ${ratio}x (target: at least 10x); $(machine_load)"
 awk -v r="$ratio" 'BEGIN { exit !(r >= 10) }' && echo "time target met" || echo "time target NOT met"
 awk -v m="$m_merge" 'BEGIN { exit !(m * 1024 <= 1e9) }' && echo "memory target met (at most 1.0 GB)" ||
     echo "memory target NOT met (at most 1.0 GB)"

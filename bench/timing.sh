@@ -67,3 +67,7 @@ need_libvips() {
 print("libvips %d.%d.%d" % tuple(map(v.vips_version, (0, 1, 2))))'
   peer_version vips python3 -c "$version"
 }
+
+# machine_load: the machine's load averages over 1, 5 and 15 minutes and its processor count, for the
+# line beside a figure ("load: 1.02 0.80 0.66 (15 processors)").
+machine_load() { echo "load: $(cut -d' ' -f1-3 /proc/loadavg) ($(getconf _NPROCESSORS_ONLN) processors)"; }

@@ -16,6 +16,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include "FastDeflate.h"
@@ -90,19 +91,22 @@ void zlibHeader(unsigned char* p, int level)
     p[1] = static_cast<unsigned char>(header);
 }
 
+// Adler-32 of bytes bytes (libdeflate's vector loop: several times zlib's speed).
+uLong adler(const unsigned char* data, std::size_t bytes) { return libdeflate_adler32(1, data, bytes); }
+
 // Adler-32 of bytes bytes, in bands on the block pool for large buffers.
 uLong adlerOf(const unsigned char* data, std::size_t bytes)
 {
     const uLong start = adler32_z(0, nullptr, 0);
-    if (bytes <= kChecksumBand) return adler32_z(start, data, bytes);
+    if (bytes <= kChecksumBand) return adler(data, bytes);
     const std::size_t bands = (bytes + kChecksumBand - 1) / kChecksumBand;
     std::vector<uLong> sums(bands);
     std::vector<QFuture<void>> running;
     running.reserve(bands);
     for (std::size_t b = 0; b < bands; ++b) {
-        running.push_back(QtConcurrent::run(&blockPool(), [&sums, data, bytes, b, start]() {
+        running.push_back(QtConcurrent::run(&blockPool(), [&sums, data, bytes, b]() {
             const std::size_t first = b * kChecksumBand;
-            sums[b] = adler32_z(start, data + first, std::min(kChecksumBand, bytes - first));
+            sums[b] = adler(data + first, std::min(kChecksumBand, bytes - first));
         }));
     }
     uLong sum = start;
@@ -221,7 +225,7 @@ void zlibBlock(const unsigned char* data, std::size_t first, std::size_t end, bo
 
 void packBlock(const unsigned char* data, std::size_t first, std::size_t end, bool last, int level, SBlock& out)
 {
-    out.adler = adler32_z(adler32_z(0, nullptr, 0), data + first, end - first);
+    out.adler = adler(data + first, end - first);
     if (level != 1) {
         zlibBlock(data, first, end, last, level, out);
         return;
@@ -297,32 +301,39 @@ bool writeCompressed(QFileDevice& file, const unsigned char* data, std::size_t b
     return writeAll(file, trailer, kTrailerBytes);
 }
 
+// A pool thread's libdeflate expander, kept between blocks and files.
+libdeflate_decompressor* expander()
+{
+    struct Owned {
+        libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+        ~Owned() { libdeflate_free_decompressor(d); }
+    };
+    thread_local Owned owned;
+    return owned.d;
+}
+
+// Raw deflate in[0, inBytes) expanded into exactly bytes bytes of dest, the stream's final block
+// ending exactly at the end of the input; false for anything else (damage, a stream that goes on,
+// stops short or yields more or fewer bytes).
+bool expandExactly(const unsigned char* in, std::size_t inBytes, unsigned char* dest, std::size_t bytes)
+{
+    libdeflate_decompressor* d = expander();
+    if (!d) return false;
+    unsigned char empty = 0;  // a valid pointer even for zero bytes
+    std::size_t used = 0;
+    return libdeflate_deflate_decompress_ex(d, inBytes ? in : &empty, inBytes, bytes ? dest : &empty, bytes, &used,
+                                            nullptr) == LIBDEFLATE_SUCCESS &&
+           used == inBytes;
+}
+
 // Expands the stream behind the head into dest in one pass: true only when it yields exactly bytes
 // bytes, ends exactly four bytes before the end of the data and those hold the Adler-32 of what it
 // yielded.
 bool inflateOnePass(const unsigned char* data, std::size_t size, unsigned char* dest, std::size_t bytes)
 {
-    z_stream s{};
-    if (inflateInit2(&s, -15) != Z_OK) return false;
-    unsigned char empty = 0;  // zlib wants a writable buffer even for zero bytes
-    s.next_out = bytes ? dest : &empty;
-    s.avail_out = uInt(bytes);
-    std::size_t fed = kHeadBytes;
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        if (s.avail_in == 0) {
-            const std::size_t n = std::min(size - fed, kPiece);
-            if (n == 0) break;
-            s.next_in = const_cast<Bytef*>(data + fed);
-            s.avail_in = uInt(n);
-            fed += n;
-        }
-        rc = inflate(&s, Z_NO_FLUSH);
-    }
-    const std::size_t used = fed - s.avail_in;
-    const bool ended = rc == Z_STREAM_END && std::size_t(s.total_out) == bytes && used + kTrailerBytes == size;
-    inflateEnd(&s);
-    return ended && readBigEndian32(data + used) == std::uint32_t(adlerOf(dest, bytes));
+    if (size < kHeadBytes + kTrailerBytes) return false;
+    return expandExactly(data + kHeadBytes, size - kHeadBytes - kTrailerBytes, dest, bytes) &&
+           readBigEndian32(data + size - kTrailerBytes) == std::uint32_t(adlerOf(dest, bytes));
 }
 
 // The stream's blocks as this writer makes them, for expanding them in parallel: a block of
@@ -336,30 +347,20 @@ bool inflateOnePass(const unsigned char* data, std::size_t size, unsigned char* 
 bool inflateBlock(const unsigned char* data, std::size_t first, std::size_t end, unsigned char* dest, std::size_t bytes,
                   bool last)
 {
-    z_stream s{};
-    if (inflateInit2(&s, -15) != Z_OK) return false;
-    s.next_in = const_cast<Bytef*>(data + first);
-    s.avail_in = uInt(end - first);
-    s.next_out = dest;
-    s.avail_out = uInt(bytes);
-    bool ok = false;
-    for (;;) {
-        const uInt before = s.avail_in + s.avail_out;
-        const int rc = inflate(&s, last ? Z_NO_FLUSH : Z_BLOCK);
-        if (last && rc == Z_STREAM_END) {
-            ok = s.avail_in == 0 && s.avail_out == 0;
-            break;
-        }
-        if (rc != Z_OK) break;
-        // A boundary with no bit left over, every byte of the range read and every byte made.
-        if (!last && s.avail_in == 0 && (s.data_type & 0xFF) == 128) {
-            ok = s.avail_out == 0;
-            break;
-        }
-        if (s.avail_in + s.avail_out == before) break;  // no progress: the block goes on past its range
+    if (last) return expandExactly(data + first, end - first, dest, bytes);
+    // Any other range ends with the sync flush's pattern, and its block is not final: followed by
+    // an empty final stored block it is a whole stream, and that stream is read to its very end
+    // only when the range's last block is that sync flush, ending byte-aligned at the guess.
+    static const unsigned char kFinalEmpty[5] = {0x01, 0x00, 0x00, 0xFF, 0xFF};
+    thread_local std::vector<unsigned char> range;
+    try {
+        range.resize(end - first + sizeof kFinalEmpty);
+    } catch (...) {
+        return false;
     }
-    inflateEnd(&s);
-    return ok;
+    std::memcpy(range.data(), data + first, end - first);
+    std::memcpy(range.data() + (end - first), kFinalEmpty, sizeof kFinalEmpty);
+    return expandExactly(range.data(), range.size(), dest, bytes);
 }
 
 bool inflateInParallel(const unsigned char* data, std::size_t size, unsigned char* dest, std::size_t bytes)

@@ -15,8 +15,10 @@
 // with the combined Adler-32: any zlib reader expands it, and the ratio stays within a fraction of
 // a percent of one deflate call's. The reader expands such blocks in parallel on the same pool,
 // each checked to start where the one before it ended; any other stream (an earlier writer's,
-// whose blocks reach back) is expanded in one pass. Level 1 has
-// an encoder of its own (FastDeflate.h) that stores as much as zlib's level 1 in less time. Blocks
+// whose blocks reach back) is expanded in one pass. libdeflate expands and takes the checksums.
+// Level 1 has an encoder of its own (FastDeflate.h) that stores as much as zlib's level 1 in less
+// time (as fast as libdeflate's level 1, whose whole-buffer calls cannot end a range with a sync
+// flush). Blocks
 // are written in order as they are ready and handed to the disk as they go, so compressing,
 // writing and the disk overlap.
 #include <cstddef>

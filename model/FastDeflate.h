@@ -3,7 +3,7 @@
 // of the same three-byte hash only (no chains: on 16-bit pictures, whose low bytes are noise, older
 // candidates cost more time than they save bytes), and a dynamic Huffman block for every 16,383
 // symbols, written through a 64-bit bit buffer. Its output is plain raw deflate that any inflater
-// reads. Internal to BufferFileFormat.cpp and its tests.
+// reads. Internal to BufferFileFormat.cpp, its tests and the codecs bench.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -219,6 +219,48 @@ void bytePlanesInverse(unsigned short* buffer, unsigned short* work, const Geome
     }
 }
 
+// rows(first, end) over every row: in bands on the pool, or all on this thread when the pool drops
+// a band (rows writes each byte from its input alone, so running rows again is harmless). Never
+// leaves a row undone.
+template <class Rows>
+void everyRow(const Geometry& g, Rows rows)
+{
+    if (MP_ForEachBand(g.height, [&](int first, int end, int) { rows(first, end); }) != MP_SUCCESS) rows(0, g.height);
+}
+
+// The byte planes of the interleaved picture written straight into buffer (another memory), in
+// row bands: the bytes bytePlanesForward makes, without its copy and working buffer.
+void bytePlanesForwardInto(const unsigned short* picture, unsigned short* buffer, const Geometry& g)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(picture);
+    auto* out = reinterpret_cast<unsigned char*>(buffer);
+    everyRow(g, [&](int first, int end) {
+        unsigned char* planes[6];
+        for (int p = 0; p < 6; ++p) planes[p] = out + static_cast<std::size_t>(p) * g.pixels;
+        const std::size_t a = static_cast<std::size_t>(first) * g.width, b = static_cast<std::size_t>(end) * g.width;
+        for (std::size_t i = a; i < b; ++i) {
+            const unsigned char* pixel = in + i * 6;
+            for (int p = 0; p < 6; ++p) planes[p][i] = pixel[kByteOfPlane[p]];
+        }
+    });
+}
+
+// The inverse: the byte planes of data (another memory) interleaved straight into picture.
+void bytePlanesInverseInto(const unsigned short* data, unsigned short* picture, const Geometry& g)
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(data);
+    auto* out = reinterpret_cast<unsigned char*>(picture);
+    everyRow(g, [&](int first, int end) {
+        const unsigned char* planes[6];
+        for (int p = 0; p < 6; ++p) planes[p] = in + static_cast<std::size_t>(p) * g.pixels;
+        const std::size_t a = static_cast<std::size_t>(first) * g.width, b = static_cast<std::size_t>(end) * g.width;
+        for (std::size_t i = a; i < b; ++i) {
+            unsigned char* pixel = out + i * 6;
+            for (int p = 0; p < 6; ++p) pixel[kByteOfPlane[p]] = planes[p][i];
+        }
+    });
+}
+
 void toPlanar(const unsigned short* interleaved, unsigned short* planar, const Geometry& g)
 {
     for (int c = 0; c < 3; ++c) {
@@ -478,6 +520,11 @@ int encode(const unsigned short* source, unsigned short* buffer, int width, int 
     // The coefficient planes alone go from the source to the buffer without a copy or working buffer.
     if (flags == MP_PRECODE_COEFFICIENTPLANES && source != buffer)
         return coefficientPlanesForward(source, buffer, nullptr, g);
+    // So do the byte planes alone (the save mode projects are written in).
+    if (flags == MP_PRECODE_BYTEPLANES && source != buffer) {
+        bytePlanesForwardInto(source, buffer, g);
+        return MP_SUCCESS;
+    }
     WorkBuffer work(workBytes(g, flags));
     if (workBytes(g, flags) > 0 && !work.get()) return MP_OUTOFMEMORY;
     if (source != buffer) std::memcpy(buffer, source, g.bytes);
@@ -497,6 +544,12 @@ int decode(const void* data, std::size_t length, unsigned short* picture, int wi
     if (data != picture && length != g.bytes) return MP_NORESOLUTION;
     if (flags == MP_PRECODE_COEFFICIENTPLANES && data != picture)
         return coefficientPlanesInverse(static_cast<const unsigned short*>(data), picture, nullptr, g);
+    // The byte planes, with or without row deltas after them, go straight into the picture too.
+    if ((flags & ~MP_PRECODE_ROWDELTA) == MP_PRECODE_BYTEPLANES && data != picture) {
+        bytePlanesInverseInto(static_cast<const unsigned short*>(data), picture, g);
+        if (flags & MP_PRECODE_ROWDELTA) rowDeltaInverse(picture, g);
+        return MP_SUCCESS;
+    }
     WorkBuffer work(workBytes(g, flags));
     if (workBytes(g, flags) > 0 && !work.get()) return MP_OUTOFMEMORY;
     if (data != picture) std::memcpy(picture, data, g.bytes);

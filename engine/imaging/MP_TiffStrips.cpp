@@ -176,10 +176,23 @@ public:
         int accBits = 0;
         std::size_t pos = 0;
         auto next = [&](int n) -> int {
-            while (accBits < n) {
-                if (pos >= inBytes) return -1;
-                acc = (acc << 8) | in[pos++];
-                accBits += 8;
+            if (accBits < n) {
+                if (pos + 8 <= inBytes) {
+                    // As many whole bytes as the accumulator takes (6 or 7), from one 8-byte load.
+                    std::uint64_t word;
+                    std::memcpy(&word, in + pos, 8);
+                    word = __builtin_bswap64(word);
+                    const int bytes = (63 - accBits) >> 3;
+                    acc = (acc << (8 * bytes)) | (word >> (64 - 8 * bytes));
+                    pos += std::size_t(bytes);
+                    accBits += 8 * bytes;
+                } else {
+                    while (accBits < n) {
+                        if (pos >= inBytes) return -1;
+                        acc = (acc << 8) | in[pos++];
+                        accBits += 8;
+                    }
+                }
             }
             accBits -= n;
             return int((acc >> accBits) & ((1u << n) - 1));
@@ -203,7 +216,7 @@ public:
             } else if (code < free) {
                 length = m_length[code];
                 if (o + length > size) return false;
-                copy(out + o, out + m_at[code], length);
+                copyShort(out, o, m_at[code], length, size);
             } else if (code == free && oldLength > 0) {
                 // The string being defined: the previous one and its own first byte.
                 length = oldLength + 1;
@@ -230,6 +243,24 @@ public:
 
 private:
     static constexpr int kClear = 256, kEnd = 257, kFirstFree = 258, kCodes = 4096;
+    // A table string of length bytes from out + from to out + to (from + length <= to): short ones
+    // as one 8- or 16-byte move where the room allows it. The bytes moved past the string lie
+    // ahead of the output, and the strings that follow overwrite them.
+    static void copyShort(unsigned char* out, std::size_t to, std::size_t from, std::size_t length, std::size_t size)
+    {
+        const std::size_t distance = to - from;
+        if (to + 16 <= size) {
+            if (length <= 8 && distance >= 8) {
+                std::memcpy(out + to, out + from, 8);
+                return;
+            }
+            if (length <= 16 && distance >= 16) {
+                std::memcpy(out + to, out + from, 16);
+                return;
+            }
+        }
+        copy(out + to, out + from, length);
+    }
     // Strings are short (a few bytes) and never overlap the place they are copied to.
     static void copy(unsigned char* to, const unsigned char* from, std::size_t n)
     {

@@ -397,15 +397,27 @@ TEST_F(BufferPrecoding, WithoutWorkingMemoryNothingIsWritten)
     const Samples source = photoLike(w, h, 9);
     const Samples sentinel(source.size(), 0xBEEF);
     // Every mode with a step that needs the working buffer; the buffer is had once, before any
-    // step, so a failure leaves every output as it was.
+    // step, so a failure leaves every output as it was. The byte planes between two buffers (with
+    // row deltas after them, when decoding) need none: they are made all the same.
     for (int mode : {1, 3, 4, 8, 9, 15}) {
         SCOPED_TRACE("mode " + std::to_string(mode));
+        Samples stored(source.size()), decoded(source.size());
+        ASSERT_EQ(MP_UI_ConvertToCompressCopy(source.data(), stored.data(), w, h, mode), MP_SUCCESS);
+        ASSERT_EQ(MP_UI_DecodeStoredBuffer(stored.data(), stored.size() * 2, decoded.data(), w, h, mode), MP_SUCCESS);
+        // The forms between two buffers make the bytes of the in-place forms.
+        Samples inPlaceCoded = source, inPlaceDecoded = stored;
+        ASSERT_EQ(MP_UI_ConvertToCompress(inPlaceCoded.data(), w, h, mode), MP_SUCCESS);
+        ASSERT_EQ(MP_UI_ConvertFromCompress(inPlaceDecoded.data(), w, h, mode), MP_SUCCESS);
+        EXPECT_EQ(stored, inPlaceCoded);
+        EXPECT_EQ(decoded, inPlaceDecoded);
         failAllocationsFrom(1);
         Samples document = source;
         Samples coded = sentinel;
-        EXPECT_EQ(MP_UI_ConvertToCompressCopy(document.data(), coded.data(), w, h, mode), MP_OUTOFMEMORY);
+        const bool straightCopy = mode == 1, straightDecode = mode == 1 || mode == 3;
+        EXPECT_EQ(MP_UI_ConvertToCompressCopy(document.data(), coded.data(), w, h, mode),
+                  straightCopy ? MP_SUCCESS : MP_OUTOFMEMORY);
         EXPECT_EQ(document, source);
-        EXPECT_EQ(coded, sentinel);
+        EXPECT_EQ(coded, straightCopy ? stored : sentinel);
         failAllocationsFrom(1);
         Samples inPlace = source;
         EXPECT_EQ(MP_UI_ConvertToCompress(inPlace.data(), w, h, mode), MP_OUTOFMEMORY);
@@ -413,13 +425,11 @@ TEST_F(BufferPrecoding, WithoutWorkingMemoryNothingIsWritten)
         MP_SetPrecodingAllocator(nullptr, nullptr);
 
         // Loading fails the same way instead of returning a half-decoded exposure.
-        Samples stored(source.size());
-        ASSERT_EQ(MP_UI_ConvertToCompressCopy(source.data(), stored.data(), w, h, mode), MP_SUCCESS);
         failAllocationsFrom(1);
         Samples loaded = sentinel;
         EXPECT_EQ(MP_UI_DecodeStoredBuffer(stored.data(), stored.size() * 2, loaded.data(), w, h, mode),
-                  MP_OUTOFMEMORY);
-        EXPECT_EQ(loaded, sentinel);
+                  straightDecode ? MP_SUCCESS : MP_OUTOFMEMORY);
+        EXPECT_EQ(loaded, straightDecode ? decoded : sentinel);
         Samples decodedInPlace = stored;
         EXPECT_EQ(MP_UI_ConvertFromCompress(decodedInPlace.data(), w, h, mode), MP_OUTOFMEMORY);
         EXPECT_EQ(decodedInPlace, stored);
