@@ -487,3 +487,30 @@ TEST_F(BracketMerge, LongBracketKeepsTheDetailOfEveryExposureInAnyLoadOrder)
     ASSERT_EQ(again->m_uiHeight, series->m_uiHeight);
     EXPECT_EQ(std::memcmp(again->m_pusBuffer, series->m_pusBuffer, pixels * 6), 0);
 }
+
+TEST_F(BracketMerge, FramesAreSortedByTheExposureTimeTheirFilesCarry)
+{
+    // The shortest frame is so noisy that its mean luminance lies above that of the next longer
+    // one; the exposure times the files carry still put it first, in any load order.
+    TestSupport::TempDir noisy, clean;
+    const auto shortest = makeBracket(noisy.path(), "mpi_atrium_3.hdr", 680, 512, "-12 --noise 12");
+    const auto others = makeBracket(clean.path(), "mpi_atrium_3.hdr", 680, 512, "-10 -2 0 2");
+    ASSERT_EQ(shortest.size(), 1u);
+    ASSERT_EQ(others.size(), 4u);
+    PreviewFlag fullSize(false);
+    ModelTest::RecordingProgress progress;
+    ProgramWindows settings;
+    std::vector<std::string> expected = {shortest[0]};
+    expected.insert(expected.end(), others.begin(), others.end());
+    for (const auto& order : {std::vector<std::string>{others[0], shortest[0], others[1], others[2], others[3]},
+                              std::vector<std::string>{others[3], others[1], others[0], others[2], shortest[0]}}) {
+        auto series = loadSeries(order);
+        ASSERT_EQ(series->Count(), 5);
+        CExposure* first = series->At(0);
+        EXPECT_GT(first->m_fAvgLuminance, series->At(1)->m_fAvgLuminance);  // what the luminance alone says
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(series->At(i)->m_sFileName.toStdString(),
+                      fs::path(expected[std::size_t(i)]).filename().string())
+                << "position " << i;
+    }
+}
