@@ -46,7 +46,8 @@ for kind in ${KINDS:-tripod dark}; do
                 for (i = 0; i < n; ++i) printf "%s%g", (i ? " " : ""), top - (n - 1 - i) * s }')
             dir="$work/$kind-$n-$step"
             "$python" "$tool" "$source_hdr" "$dir" "${size%x*}" "${size#*x}" $evs >/dev/null
-            mapfile -t frames < <(ls "$dir"/exp_*.tif | sort -t_ -k2 -n)
+            frames=()
+            for ((i = 0; i < n; ++i)); do frames+=("$(ls "$dir"/exp_"${i}"_*.tif)"); done
             "$series" -q -o "$dir/series.tif" "${frames[@]}" >/dev/null 2>&1 || echo "series failed on $dir" >&2
             "$engine" --ev "${evs// /,}" -o "$dir/engine.tif" "${frames[@]}" >/dev/null 2>&1 ||
                 echo "engine merge failed on $dir" >&2
