@@ -6,8 +6,10 @@ usage: ghost_residuals.py GHOSTED.tif CLEAN.tif FRAMES [THRESHOLD]
 GHOSTED is the merge of a bracket made with --ghost, CLEAN the merge of the same bracket without
 it; FRAMES the number of exposures. The square of exposure k stands where the tool puts it: side
 s = max(8, min(W, H) / 8), left edge (W - s) (0.15 + 0.7 k / (FRAMES - 1)), top (H - s) / 2. For
-every k the step of the grey difference GHOSTED - CLEAN between the square's inside and a ring
-around it (the edge itself left out) tells how much of the object stands there. The square with
+every k the step of the grey difference GHOSTED - CLEAN across the square's outline (at every
+point of it the mean 4 to 12 pixels inside against 4 to 12 pixels outside, the median of these)
+tells how much of the object stands there; changes of the tonal mix that cross the outline
+unbroken do not count. The square with
 the largest step is the object as the merge keeps it; every other square whose step exceeds
 THRESHOLD (default 0.02 of full scale) is a residual copy. Prints the steps and the count.
 Needs python3-numpy and python3-opencv.
@@ -38,17 +40,20 @@ def main(argv):
     diff = ghosted - clean
     s = max(8, min(w, h) // 8)
     y0 = (h - s) // 2
-    edge = max(2, s // 16)
+    pad = np.pad(diff, 16, mode='edge')
     steps = []
     for k in range(frames):
         x0 = int((w - s) * (0.15 + 0.7 * k / max(1, frames - 1)))
-        inside = diff[y0 + edge:y0 + s - edge, x0 + edge:x0 + s - edge]
-        ya, yb = max(0, y0 - 3 * edge), min(h, y0 + s + 3 * edge)
-        xa, xb = max(0, x0 - 3 * edge), min(w, x0 + s + 3 * edge)
-        outer = diff[ya:yb, xa:xb].copy()
-        mask = np.ones(outer.shape, bool)
-        mask[y0 - edge - ya:y0 + s + edge - ya, x0 - edge - xa:x0 + s + edge - xa] = False
-        steps.append(abs(float(inside.mean()) - float(outer[mask].mean())))
+        values = []
+        for t in range(12, s - 12):
+            # Each side of the outline: point and inward normal.
+            for px, py, nx, ny in ((x0 + t, y0, 0, 1), (x0 + t, y0 + s - 1, 0, -1), (x0, y0 + t, 1, 0),
+                                   (x0 + s - 1, y0 + t, -1, 0)):
+                a = np.arange(4, 13)
+                inside = pad[py + 16 + a * ny, px + 16 + a * nx].mean()
+                outside = pad[py + 16 - a * ny, px + 16 - a * nx].mean()
+                values.append(inside - outside)
+        steps.append(abs(float(np.median(values))))
     kept = int(np.argmax(steps))
     copies = [k for k, v in enumerate(steps) if k != kept and v > threshold]
     print('steps: ' + ' '.join('%d:%.4f' % (k, v) for k, v in enumerate(steps)))
