@@ -184,8 +184,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
         MP_convertToDeGhostMTBlocal(ref->m_pusPreviewBuffer, reference.get(), int(pw), int(ph), nullptr, nullptr);
         referenceGlobal = byteMap(pw, ph);
         if (referenceGlobal)
-            MP_convertToDeGhostMTB(ref->m_pusPreviewBuffer, referenceGlobal.get(), int(pw), int(ph), nullptr,
-                                   nullptr);
+            MP_convertToDeGhostMTB(ref->m_pusPreviewBuffer, referenceGlobal.get(), int(pw), int(ph), nullptr, nullptr);
     } else
         MP_convertToDeGhostMTB(ref->m_pusPreviewBuffer, reference.get(), int(pw), int(ph), nullptr, nullptr);
     std::printf("%11.4f ms Reference MTB\n", MP_UI_CalcTimeDifference(t0));

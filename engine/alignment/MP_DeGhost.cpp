@@ -140,7 +140,6 @@ struct TaskParamsV {
     int mapCount;
 };
 
-
 inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 
 }  // namespace
@@ -340,7 +339,8 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
                 for (int yy = y; yy < yEnd; ++yy) {
                     const std::size_t at = static_cast<std::size_t>(yy) * W + static_cast<std::size_t>(x);
                     std::memset(own + at, MP_DEGHOST_UNCERTAIN, static_cast<std::size_t>(xEnd - x));
-                    if (ownGlobal) std::memset(ownGlobal.get() + at, MP_DEGHOST_UNCERTAIN, static_cast<std::size_t>(xEnd - x));
+                    if (ownGlobal)
+                        std::memset(ownGlobal.get() + at, MP_DEGHOST_UNCERTAIN, static_cast<std::size_t>(xEnd - x));
                 }
                 const float value = -strength * std::pow(diffShare, 0.25f);
                 const float cx = static_cast<float>(x + B / 2);

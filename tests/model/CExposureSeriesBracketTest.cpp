@@ -143,8 +143,8 @@ double squareStep(const CExposureSeries& s, const std::vector<unsigned short>& r
     std::vector<double> steps;
     const int last = side - 1;
     for (int t = 12; t <= last - 12; ++t) {
-        const int points[4][4] = {{x0 + t, y0, 0, 1}, {x0 + t, y0 + last, 0, -1}, {x0, y0 + t, 1, 0},
-                                  {x0 + last, y0 + t, -1, 0}};
+        const int points[4][4] = {
+            {x0 + t, y0, 0, 1}, {x0 + t, y0 + last, 0, -1}, {x0, y0 + t, 1, 0}, {x0 + last, y0 + t, -1, 0}};
         for (const auto& p : points) {
             double inside = 0, outside = 0;
             for (int a = 4; a <= 12; ++a) {
@@ -520,8 +520,7 @@ TEST_F(BracketMerge, FramesAreSortedByTheExposureTimeTheirFilesCarry)
         CExposure* first = series->At(0);
         EXPECT_GT(first->m_fAvgLuminance, series->At(1)->m_fAvgLuminance);  // what the luminance alone says
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(series->At(i)->m_sFileName.toStdString(),
-                      fs::path(expected[std::size_t(i)]).filename().string())
+            EXPECT_EQ(series->At(i)->m_sFileName.toStdString(), fs::path(expected[std::size_t(i)]).filename().string())
                 << "position " << i;
     }
 }
