@@ -285,6 +285,15 @@ public:
     }
 };
 
+// The full-size merge of a bracket loaded with the load options given; empty when none was made.
+std::vector<unsigned short> mergedPixels(const std::vector<std::string>& files, const SLoadOptions& options)
+{
+    ProgramWindows settings(options);
+    auto series = loadSeries(files);
+    if (!series->m_pusBuffer) return {};
+    return {series->m_pusBuffer, series->m_pusBuffer + std::size_t(series->m_uiWidth) * series->m_uiHeight * 3};
+}
+
 // Loads the frames as a load with alignment (and no crop) does, the last one being the master, and
 // checks that each ended where it belongs: truthFiles[k], loaded plainly, is frames[k] without
 // noise, placed as the master was taken.
@@ -423,13 +432,8 @@ TEST_F(BracketMerge, MovingObjectLeavesNoGhostAfterDeGhosting)
     ModelTest::RecordingProgress progress;
 
     SLoadOptions options = ModelTest::PlainLoadOptions();
-    std::vector<unsigned short> reference;
-    {
-        ProgramWindows settings(options);
-        auto series = loadSeries(cleanFiles);
-        ASSERT_EQ(series->m_uiWidth, unsigned(w));
-        reference.assign(series->m_pusBuffer, series->m_pusBuffer + std::size_t(w) * h * 3);
-    }
+    const std::vector<unsigned short> reference = mergedPixels(cleanFiles, options);
+    ASSERT_EQ(reference.size(), std::size_t(w) * h * 3);
     // A ghost is the object's outline where it stood in another exposure (exposure 0, at EV 0, is
     // the master), over both such squares.
     auto ghostError = [&](const CExposureSeries& s) {
@@ -541,13 +545,8 @@ TEST_F(BracketMerge, LocalDeGhostingCatchesEveryCopyOfAPlainMovingObject)
     PreviewFlag fullSize(false);
     ModelTest::RecordingProgress progress;
     SLoadOptions options = ModelTest::PlainLoadOptions();
-    std::vector<unsigned short> reference;
-    {
-        ProgramWindows settings(options);
-        auto series = loadSeries(cleanFiles);
-        ASSERT_EQ(series->m_uiWidth, unsigned(w));
-        reference.assign(series->m_pusBuffer, series->m_pusBuffer + std::size_t(w) * h * 3);
-    }
+    const std::vector<unsigned short> reference = mergedPixels(cleanFiles, options);
+    ASSERT_EQ(reference.size(), std::size_t(w) * h * 3);
     options.deGhost = true;
     options.deGhostLocal = true;
     options.deGhostLocalMethod = 2;  // "Menschen/Tiere"
