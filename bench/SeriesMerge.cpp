@@ -3,11 +3,15 @@
 // operator "Entropie" at its defaults, full-size merge) and writes the merged result as a 16-bit
 // TIFF.
 //
-//   bench_SeriesMerge [-q] -o OUT.tif IN IN ...
+//   bench_SeriesMerge [-q] [--deghost STRENGTH] -o OUT.tif IN IN ...
 //
-// -q drops the console log of the series. Exit code 0 when a result was written.
+// -q drops the console log of the series. --deghost turns the de-ghosting of the load options on
+// with local detection "Menschen/Tiere" at STRENGTH (0..1; 1 is intensity 100). Exit code 0 when a
+// result was written.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -20,8 +24,31 @@
 
 #include "CExposureSeries.h"
 #include "COptions.h"
+#include "IWindowSettings.h"
 #include "MP_Engine.h"
 #include "PlatformMemory.h"
+
+namespace {
+
+// The load options as they start, with the de-ghosting the command line asks for.
+class DeGhostSettings : public IWindowSettings {
+public:
+    explicit DeGhostSettings(float strength) : m_fStrength(strength) {}
+    SLoadOptions LoadOptions() const override
+    {
+        SLoadOptions o;
+        o.deGhost = true;
+        o.deGhostLocal = true;
+        o.deGhostLocalMethod = 2;  // "Menschen/Tiere"
+        o.deGhostStrength = m_fStrength;
+        return o;
+    }
+
+private:
+    float m_fStrength;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -29,16 +56,19 @@ int main(int argc, char** argv)
     std::string out;
     std::vector<std::string> inputs;
     bool quiet = false;
+    float deGhost = -1.0f;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "-o") && i + 1 < argc)
             out = argv[++i];
+        else if (!std::strcmp(argv[i], "--deghost") && i + 1 < argc)
+            deGhost = std::clamp(float(std::atof(argv[++i])), 0.0f, 1.0f);
         else if (!std::strcmp(argv[i], "-q"))
             quiet = true;
         else
             inputs.emplace_back(argv[i]);
     }
     if (out.empty() || inputs.empty()) {
-        std::fprintf(stderr, "usage: bench_SeriesMerge [-q] -o OUT.tif IN IN ...\n");
+        std::fprintf(stderr, "usage: bench_SeriesMerge [-q] [--deghost STRENGTH] -o OUT.tif IN IN ...\n");
         return 2;
     }
     QCoreApplication app(argc, argv);
@@ -47,6 +77,8 @@ int main(int argc, char** argv)
     MP_UI_Init("", int(std::thread::hardware_concurrency()));
     COptions::getInstance()->m_bPreviewBuffer = false;
 
+    DeGhostSettings deGhostSettings(deGhost);
+    if (deGhost >= 0.0f) IWindowSettings::Set(&deGhostSettings);
     CExposureSeries series;
     series.m_sKernelName = "MP_calcPixelFastHDRentropy";
     series.m_afParameters[3][0] = 0.5f;

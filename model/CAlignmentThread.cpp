@@ -171,7 +171,7 @@ void CAlignmentThread::run()
         break;
     case eDEGHOST:
         m_iResult = MP_CalcDeGhost(m_iWidth2, m_iHeight2, m_iWidth, m_iHeight, m_pusImage, m_pcReferenceMTB,
-                                   m_fDeGhostThreshold, m_pPreviewMap, m_pMap);
+                                   m_fDeGhostThreshold, m_pPreviewMap, m_pMap, m_pcReferenceGlobalMTB);
         break;
     case eOPTIMIZE_EXPOSE:
         // The engine re-exposes both pictures in place: callers pass the same buffer as source

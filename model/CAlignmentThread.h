@@ -74,7 +74,8 @@ public:
     float m_fCongruenceAfter = 1.0f;
     int m_iCropLeft = 0, m_iCropTop = 0, m_iCropRight = 0, m_iCropBottom = 0;  // right, bottom exclusive
     unsigned char* m_pcReferenceMTB = nullptr;
-    int m_iIndex = -1;  // the caller's own index; never read by the job
+    unsigned char* m_pcReferenceGlobalMTB = nullptr;  // de-ghosting in local mode: the master's global bitmap
+    int m_iIndex = -1;                                // the caller's own index; never read by the job
     MP_Params* m_pParams = nullptr;
     MP_HDR_DATA* m_pHDRData = nullptr;
     int m_iRowFrom = 0, m_iRowTo = 0;

@@ -1,8 +1,10 @@
 #include "CExposureSeries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "CExposureSeriesShared.h"
 #include "COptions.h"
@@ -144,13 +146,36 @@ void CExposureSeries::AddExposure(CExposure* exposure)
     Sort();
 }
 
+namespace {
+
+// The exposure time the file of a loaded exposure carries, 0 when it carries none (a synthetic
+// exposure's picture is not its file's).
+float fileExposureTime(CExposure* e)
+{
+    if (e->m_bSynthetic || e->m_sFilePath.isEmpty()) return 0.0f;
+    e->GetExif();
+    const float t = e->m_fExposureTime;
+    return std::isfinite(t) && t > 0.0f ? t : 0.0f;
+}
+
+}  // namespace
+
 void CExposureSeries::Sort()
 {
     const int n = m_vExposures.size();
+    std::vector<float> times(std::size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) times[std::size_t(i)] = fileExposureTime(m_vExposures[i]);
+    auto after = [&](int p) {
+        const float a = times[std::size_t(p)], b = times[std::size_t(p + 1)];
+        if (a > 0.0f && b > 0.0f && a != b) return a > b;
+        return m_vExposures[p]->m_fAvgLuminance > m_vExposures[p + 1]->m_fAvgLuminance;
+    };
     for (int pass = 0; pass < n; ++pass)
         for (int p = 0; p + 1 < n; ++p)
-            if (m_vExposures[p]->m_fAvgLuminance > m_vExposures[p + 1]->m_fAvgLuminance)
+            if (after(p)) {
                 std::swap(m_vExposures[p], m_vExposures[p + 1]);
+                std::swap(times[std::size_t(p)], times[std::size_t(p + 1)]);
+            }
 }
 
 void CExposureSeries::ExchangeExposures(int i, int j)

@@ -128,6 +128,9 @@ public:
     bool AddSynthetic(CExposure* source, float exposureValue, bool append, bool merge);
     void Remove(CExposure* exposure, bool destroy, bool evenMaster);
     bool Exists(const CExposure* exposure) const;
+    // Ascending exposure: two loaded exposures whose files both carry an exposure time go by that
+    // time (nearly black frames of a long bracket have no luminance order of their own), all others
+    // by average luminance; equal ones keep their order.
     void Sort();
     void ExchangeExposures(int i, int j);
     int GetNumActive() const;

@@ -178,9 +178,14 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
         if (m_vExposures[i]->m_bMaster) refIndex = i;
     CExposure* ref = m_vExposures[refIndex];
     std::printf("Best Exposure is %d: 0\n", refIndex);
-    if (options.deGhostLocal)
+    // Local detection judges what its windows leave uncertain (flat areas) on the global bitmaps.
+    decltype(reference) referenceGlobal;
+    if (options.deGhostLocal) {
         MP_convertToDeGhostMTBlocal(ref->m_pusPreviewBuffer, reference.get(), int(pw), int(ph), nullptr, nullptr);
-    else
+        referenceGlobal = byteMap(pw, ph);
+        if (referenceGlobal)
+            MP_convertToDeGhostMTB(ref->m_pusPreviewBuffer, referenceGlobal.get(), int(pw), int(ph), nullptr, nullptr);
+    } else
         MP_convertToDeGhostMTB(ref->m_pusPreviewBuffer, reference.get(), int(pw), int(ph), nullptr, nullptr);
     std::printf("%11.4f ms Reference MTB\n", MP_UI_CalcTimeDifference(t0));
     CProgress::AddMessage(8, 0.2f);
@@ -202,6 +207,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
             job->m_iHeight2 = int(ph);
             job->m_pusImage = e->m_pusPreviewBuffer;
             job->m_pcReferenceMTB = reference.get();
+            job->m_pcReferenceGlobalMTB = referenceGlobal.get();
             job->m_fDeGhostThreshold = strength;
             job->m_pPreviewMap = e->m_psManualWeightPreview;
             job->m_pMap = e->m_psManualWeight;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "MP_Blur.h"
@@ -139,7 +140,6 @@ struct TaskParamsV {
     int mapCount;
 };
 
-
 inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
 
 }  // namespace
@@ -250,7 +250,7 @@ void MP_DeGhostBrushPaint(int brushType, int width, int height, short* map, floa
 
 int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
                    const unsigned short* exposurePreview, const unsigned char* masterBitmap, float strength,
-                   short* previewMap, short* fullMap)
+                   short* previewMap, short* fullMap, const unsigned char* masterGlobalBitmap)
 {
     if (exposurePreview == nullptr || masterBitmap == nullptr) return MP_ZEROPOINTER;
     const std::int64_t count = MP_HDRPixelCount(previewWidth, previewHeight);
@@ -271,6 +271,20 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
     if (own == nullptr) return MP_OUTOFMEMORY;
 
     float lower = 0.0f, upper = 1.0f, base = 0.14f;
+    // Local mode with the master's global bitmap: the global bitmaps judge the pixels that one
+    // local bitmap leaves uncertain and the other does not (flat in both stays uncertain).
+    std::unique_ptr<unsigned char[]> ownGlobal;
+    const unsigned char* masterGlobal = localMode ? masterGlobalBitmap : nullptr;
+    if (masterGlobal) {
+        ownGlobal.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(count)]);
+        if (!ownGlobal) {
+            delete[] own;
+            return MP_OUTOFMEMORY;
+        }
+        float globalLower = 0.0f, globalUpper = 1.0f;
+        MP_convertToDeGhostMTB(exposurePreview, ownGlobal.get(), previewWidth, previewHeight, &globalLower,
+                               &globalUpper);
+    }
     if (localMode) {
         MP_convertToDeGhostMTBlocal(exposurePreview, own, previewWidth, previewHeight, &lower, &upper);
         base = 0.18f;
@@ -299,12 +313,21 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
                 const int xEnd = std::min(previewWidth, x + B);
                 int nDiff = 0, nUnc = 0;
                 for (int yy = y; yy < yEnd; ++yy) {
-                    const unsigned char* e = own + static_cast<std::size_t>(yy) * W;
-                    const unsigned char* m = masterBitmap + static_cast<std::size_t>(yy) * W;
+                    const std::size_t row = static_cast<std::size_t>(yy) * W;
+                    const unsigned char* e = own + row;
+                    const unsigned char* m = masterBitmap + row;
+                    const unsigned char* eg = masterGlobal ? ownGlobal.get() + row : nullptr;
+                    const unsigned char* mg = masterGlobal ? masterGlobal + row : nullptr;
                     for (int xx = x; xx < xEnd; ++xx) {
-                        if (e[xx] == MP_DEGHOST_UNCERTAIN || m[xx] == MP_DEGHOST_UNCERTAIN)
+                        unsigned char a = e[xx], b = m[xx];
+                        // Flat on one side only: something plain covers, or uncovers, structure.
+                        if (eg && (a == MP_DEGHOST_UNCERTAIN) != (b == MP_DEGHOST_UNCERTAIN)) {
+                            a = eg[xx];
+                            b = mg[xx];
+                        }
+                        if (a == MP_DEGHOST_UNCERTAIN || b == MP_DEGHOST_UNCERTAIN)
                             ++nUnc;
-                        else if (e[xx] != m[xx])
+                        else if (a != b)
                             ++nDiff;
                     }
                 }
@@ -313,9 +336,12 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
                 const float uncShare = static_cast<float>(nUnc) / total;
                 if (!(diffShare > minError && uncShare < 0.65f)) continue;
 
-                for (int yy = y; yy < yEnd; ++yy)
-                    std::memset(own + static_cast<std::size_t>(yy) * W + static_cast<std::size_t>(x),
-                                MP_DEGHOST_UNCERTAIN, static_cast<std::size_t>(xEnd - x));
+                for (int yy = y; yy < yEnd; ++yy) {
+                    const std::size_t at = static_cast<std::size_t>(yy) * W + static_cast<std::size_t>(x);
+                    std::memset(own + at, MP_DEGHOST_UNCERTAIN, static_cast<std::size_t>(xEnd - x));
+                    if (ownGlobal)
+                        std::memset(ownGlobal.get() + at, MP_DEGHOST_UNCERTAIN, static_cast<std::size_t>(xEnd - x));
+                }
                 const float value = -strength * std::pow(diffShare, 0.25f);
                 const float cx = static_cast<float>(x + B / 2);
                 const float cy = static_cast<float>(y + B / 2);

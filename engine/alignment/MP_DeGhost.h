@@ -81,9 +81,15 @@ void MP_convertToDeGhostMTBlocal(const unsigned short* exposure, unsigned char* 
 // MP_NORESOLUTION for a preview side below 1, or a full side below 1 with a full map given.
 // A preview scaling factor that is not positive (no preview set up) is replaced by the ratio of
 // the preview to the full size, so the full-size strokes never divide by zero.
+//
+// masterGlobalBitmap (local mode only; may be null): the master's global bitmap
+// (MP_convertToDeGhostMTB). With it, a pixel that one local bitmap leaves uncertain and the other
+// does not (flat on one side only: the plain inside of a moving object over the structure it
+// covers) is judged by the two global bitmaps instead, so that an object larger than the local
+// windows is caught whole and not only along its outline; flat on both sides stays uncertain.
 int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
                    const unsigned short* exposurePreview, const unsigned char* masterBitmap, float strength,
-                   short* previewMap, short* fullMap);
+                   short* previewMap, short* fullMap, const unsigned char* masterGlobalBitmap = nullptr);
 
 // The weight-map brush with the brush type given by the caller instead of the painter's setting
 // (MP_UI_GetBrushTypeMode), so that parallel jobs can paint without touching that setting.

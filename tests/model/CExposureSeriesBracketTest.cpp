@@ -117,6 +117,47 @@ double edgeCorrelation(const CExposureSeries& s, const Truth& t)
     return TestSupport::Correlation(a, b);
 }
 
+// The step of the grey difference between a merge and the merge of the same bracket without
+// make_bracket.py's moving square (reference), across the outline of the square of exposure k of n
+// (the tool's placement): at every point of the outline the mean of the difference 4 to 12 pixels
+// inside against that 4 to 12 pixels outside (the edge itself left out), and of these the median.
+// How much of the object stands there; changes of the tonal mix around painted weights, which
+// cross the outline unbroken or follow the scene's structure, do not count.
+double squareStep(const CExposureSeries& s, const std::vector<unsigned short>& reference, int k, int n)
+{
+    const int w = int(s.m_uiWidth), h = int(s.m_uiHeight);
+    const int side = std::max(8, std::min(w, h) / 8);
+    const int x0 = int((w - side) * (0.15 + 0.7 * k / std::max(1, n - 1)));
+    const int y0 = (h - side) / 2;
+    auto diff = [&](int x, int y) {
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        double d = 0;
+        for (int c = 0; c < 3; ++c) {
+            const std::size_t i = (std::size_t(y) * w + x) * 3 + c;
+            d += (double(s.m_pusBuffer[i]) - reference[i]) / (3 * 65535.0);
+        }
+        return d;
+    };
+    // Each side of the outline: its points and the inward normal.
+    std::vector<double> steps;
+    const int last = side - 1;
+    for (int t = 12; t <= last - 12; ++t) {
+        const int points[4][4] = {
+            {x0 + t, y0, 0, 1}, {x0 + t, y0 + last, 0, -1}, {x0, y0 + t, 1, 0}, {x0 + last, y0 + t, -1, 0}};
+        for (const auto& p : points) {
+            double inside = 0, outside = 0;
+            for (int a = 4; a <= 12; ++a) {
+                inside += diff(p[0] + a * p[2], p[1] + a * p[3]);
+                outside += diff(p[0] - a * p[2], p[1] - a * p[3]);
+            }
+            steps.push_back((inside - outside) / 9.0);
+        }
+    }
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    return std::fabs(steps[steps.size() / 2]);
+}
+
 // The shift of a picture against a reference of the same exposure at (cx, cy): the offset within
 // +-radius pixels whose 128 x 128 block of the picture correlates best with the reference's block
 // there. Both are compared as detail: the 5 x 5 box mean of the log of the green channel less its
@@ -243,6 +284,15 @@ public:
         MP_UI_SetLuminanzConvRGB(g_sliderWeights[0], g_sliderWeights[1], g_sliderWeights[2]);
     }
 };
+
+// The full-size merge of a bracket loaded with the load options given; empty when none was made.
+std::vector<unsigned short> mergedPixels(const std::vector<std::string>& files, const SLoadOptions& options)
+{
+    ProgramWindows settings(options);
+    auto series = loadSeries(files);
+    if (!series->m_pusBuffer) return {};
+    return {series->m_pusBuffer, series->m_pusBuffer + std::size_t(series->m_uiWidth) * series->m_uiHeight * 3};
+}
 
 // Loads the frames as a load with alignment (and no crop) does, the last one being the master, and
 // checks that each ended where it belongs: truthFiles[k], loaded plainly, is frames[k] without
@@ -382,47 +432,12 @@ TEST_F(BracketMerge, MovingObjectLeavesNoGhostAfterDeGhosting)
     ModelTest::RecordingProgress progress;
 
     SLoadOptions options = ModelTest::PlainLoadOptions();
-    std::vector<unsigned short> reference;
-    {
-        ProgramWindows settings(options);
-        auto series = loadSeries(cleanFiles);
-        ASSERT_EQ(series->m_uiWidth, unsigned(w));
-        reference.assign(series->m_pusBuffer, series->m_pusBuffer + std::size_t(w) * h * 3);
-    }
-    // The square of exposure k (the tool's placement); exposure 0, at EV 0, is the master.
-    const int side = std::max(8, std::min(w, h) / 8);
-    auto squareX = [&](int k) { return int((w - side) * (0.15 + 0.7 * k / 2.0)); };
-    const int y0 = (h - side) / 2;
-    // A ghost is the object's outline where it stood in another exposure: the step of the difference
-    // from the clean merge between the inside of such a square and a ring around it (smooth
-    // changes of the tonal mix around painted weights do not count), over both such squares.
+    const std::vector<unsigned short> reference = mergedPixels(cleanFiles, options);
+    ASSERT_EQ(reference.size(), std::size_t(w) * h * 3);
+    // A ghost is the object's outline where it stood in another exposure (exposure 0, at EV 0, is
+    // the master), over both such squares.
     auto ghostError = [&](const CExposureSeries& s) {
-        double total = 0;
-        for (int k = 1; k < 3; ++k) {
-            double inside = 0, ring = 0;
-            long nInside = 0, nRing = 0;
-            const int x0 = squareX(k);
-            for (int y = y0 - 12; y < y0 + side + 12; ++y)
-                for (int x = x0 - 12; x < x0 + side + 12; ++x) {
-                    const int d =
-                        std::max(std::max(x0 - x, x - (x0 + side - 1)), std::max(y0 - y, y - (y0 + side - 1)));
-                    if (d > -4 && d < 4) continue;  // the edge itself
-                    double diff = 0;
-                    for (int c = 0; c < 3; ++c) {
-                        const std::size_t i = (std::size_t(y) * w + x) * 3 + c;
-                        diff += (double(s.m_pusBuffer[i]) - reference[i]) / (3 * 65535.0);
-                    }
-                    if (d <= -4) {
-                        inside += diff;
-                        ++nInside;
-                    } else {
-                        ring += diff;
-                        ++nRing;
-                    }
-                }
-            total += std::fabs(inside / nInside - ring / nRing);
-        }
-        return total / 2;
+        return (squareStep(s, reference, 1, 3) + squareStep(s, reference, 2, 3)) / 2;
     };
     double withGhost = 0;
     {
@@ -486,4 +501,66 @@ TEST_F(BracketMerge, LongBracketKeepsTheDetailOfEveryExposureInAnyLoadOrder)
     ASSERT_EQ(again->m_uiWidth, series->m_uiWidth);
     ASSERT_EQ(again->m_uiHeight, series->m_uiHeight);
     EXPECT_EQ(std::memcmp(again->m_pusBuffer, series->m_pusBuffer, pixels * 6), 0);
+}
+
+TEST_F(BracketMerge, FramesAreSortedByTheExposureTimeTheirFilesCarry)
+{
+    // The shortest frame is so noisy that its mean luminance lies above that of the next longer
+    // one; the exposure times the files carry still put it first, in any load order.
+    TestSupport::TempDir noisy, clean;
+    const auto shortest = makeBracket(noisy.path(), "mpi_atrium_3.hdr", 680, 512, "-12 --noise 12");
+    const auto others = makeBracket(clean.path(), "mpi_atrium_3.hdr", 680, 512, "-10 -2 0 2");
+    ASSERT_EQ(shortest.size(), 1u);
+    ASSERT_EQ(others.size(), 4u);
+    PreviewFlag fullSize(false);
+    ModelTest::RecordingProgress progress;
+    ProgramWindows settings;
+    std::vector<std::string> expected = {shortest[0]};
+    expected.insert(expected.end(), others.begin(), others.end());
+    for (const auto& order : {std::vector<std::string>{others[0], shortest[0], others[1], others[2], others[3]},
+                              std::vector<std::string>{others[3], others[1], others[0], others[2], shortest[0]}}) {
+        auto series = loadSeries(order);
+        ASSERT_EQ(series->Count(), 5);
+        CExposure* first = series->At(0);
+        EXPECT_GT(first->m_fAvgLuminance, series->At(1)->m_fAvgLuminance);  // what the luminance alone says
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(series->At(i)->m_sFileName.toStdString(), fs::path(expected[std::size_t(i)]).filename().string())
+                << "position " << i;
+    }
+}
+
+TEST_F(BracketMerge, LocalDeGhostingCatchesEveryCopyOfAPlainMovingObject)
+{
+    // Five exposures, the square at a new place in each: with local detection "Menschen/Tiere" at
+    // intensity 100 the square stands once, whole, where the master shows it, and no translucent
+    // copy is left where the other exposures had it, though its plain inside gives the local
+    // windows nothing to compare.
+    TestSupport::TempDir clean, ghosted;
+    const int w = 900, h = 600, n = 5;
+    const std::string evs = "-2 -1 0 1 2";
+    const auto cleanFiles = makeBracket(clean.path(), "mpi_atrium_3.hdr", w, h, evs);
+    const auto ghostFiles = makeBracket(ghosted.path(), "mpi_atrium_3.hdr", w, h, evs + " --ghost");
+    ASSERT_EQ(cleanFiles.size(), 5u);
+    ASSERT_EQ(ghostFiles.size(), 5u);
+    PreviewFlag fullSize(false);
+    ModelTest::RecordingProgress progress;
+    SLoadOptions options = ModelTest::PlainLoadOptions();
+    const std::vector<unsigned short> reference = mergedPixels(cleanFiles, options);
+    ASSERT_EQ(reference.size(), std::size_t(w) * h * 3);
+    options.deGhost = true;
+    options.deGhostLocal = true;
+    options.deGhostLocalMethod = 2;  // "Menschen/Tiere"
+    options.deGhostStrength = 1.0f;  // intensity 100
+    ProgramWindows settings(options);
+    auto series = loadSeries(ghostFiles);
+    const int master = series->m_vExposures.indexOf(series->Master());
+    ASSERT_EQ(series->Master()->m_sFileName.toStdString(), fs::path(ghostFiles[2]).filename().string());
+    for (int k = 0; k < n; ++k) {
+        const double step = squareStep(*series, reference, k, n);
+        std::printf("square %d: step %f\n", k, step);
+        if (k == master)
+            EXPECT_GT(step, 0.3) << "the object, whole";
+        else
+            EXPECT_LT(step, 0.02) << "a copy at exposure " << k;
+    }
 }

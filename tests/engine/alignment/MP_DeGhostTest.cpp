@@ -411,6 +411,52 @@ TEST_F(DeGhost, LocalModeJudgesDarkExposures)
     EXPECT_TRUE(allZero(global));
 }
 
+TEST_F(DeGhost, LocalModeJudgesWhatIsFlatOnOneSideOnlyOnTheGlobalBitmaps)
+{
+    // Master: structure, and a plain wall over the right third, dark. Exposure: the same with the
+    // wall bright (a level that differs between exposures) and a plain object over the structure
+    // in one block. The object's flat inside gives the local windows nothing to compare; with the
+    // master's global bitmap it is judged there. The wall, flat in both, is not (its middle lies
+    // beyond the strokes of its edge).
+    const int w = 448, h = 64;
+    const Image16 noise = TestImages::Noise(w, h, 31);
+    auto textured = [&](int x, int y) {
+        const unsigned short* p = noise.data() + (std::size_t(y) * w + x) * 3;
+        return Pixel{p[0], p[1], p[2]};
+    };
+    const Image16 master =
+        TestImages::Generated(w, h, [&](int x, int y) { return x >= 288 ? grey(2000) : textured(x, y); });
+    const Image16 exposure = TestImages::Generated(w, h, [&](int x, int y) {
+        if (x >= 16 && x < 32 && y < 16) return grey(60000);  // the object
+        return x >= 288 ? grey(62000) : textured(x, y);
+    });
+    MP_UI_SetDeGhostLocalMode(1);
+    MP_UI_SetDeGhostLocalMethod(2);
+    Bits local(std::size_t(w) * h);
+    MP_convertToDeGhostMTBlocal(master.data(), local.data(), w, h, nullptr, nullptr);
+    const Bits global = globalBitmap(master);
+
+    Map without(std::size_t(w) * h, 0), with(std::size_t(w) * h, 0);
+    testing::internal::CaptureStdout();
+    MP_CalcDeGhost(w, h, 2 * w, 2 * h, exposure.data(), local.data(), 1.0f, without.data(), nullptr);
+    EXPECT_EQ(
+        MP_CalcDeGhost(w, h, 2 * w, 2 * h, exposure.data(), local.data(), 1.0f, with.data(), nullptr, global.data()),
+        1);
+    testing::internal::GetCapturedStdout();
+    const std::size_t object = 8 * w + 24, wall = 32 * w + 368;
+    EXPECT_LT(with[object], without[object] - 1000) << "the object's inside is taken out";
+    EXPECT_EQ(with[wall], 0) << "flat in both: not judged";
+
+    // Outside local mode the global bitmap given changes nothing.
+    MP_UI_SetDeGhostLocalMode(0);
+    Map plain(std::size_t(w) * h, 0), plainWith(std::size_t(w) * h, 0);
+    testing::internal::CaptureStdout();
+    MP_CalcDeGhost(w, h, 2 * w, 2 * h, exposure.data(), global.data(), 1.0f, plain.data(), nullptr);
+    MP_CalcDeGhost(w, h, 2 * w, 2 * h, exposure.data(), global.data(), 1.0f, plainWith.data(), nullptr, global.data());
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(plain, plainWith);
+}
+
 // A 160 x 16 noise exposure that differs from the master only in its first 16 x 16 block.
 struct FirstBlockDiffers {
     Image16 img = TestImages::Noise(160, 16, 21);
