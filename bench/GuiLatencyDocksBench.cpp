@@ -3,11 +3,12 @@
 //   - slider released -> new picture painted in the image view, with stacks of 1, 5 and 10 operators built
 //     from the catalogue (the first slider of the stack's top operator is let go at another value), and
 //   - preset tile click -> picture painted (a press on the tile's preview, the next tile each run),
-// each RUNS times (20 unless LATENCY_RUNS says otherwise). "Painted" is the first paint event of the central
-// view's picture after it holds a new picture. Beside each line the time the stack alone takes on the same
-// picture (its Process on the shown work buffer), and what ran in between (tile previews, magnifier, ...)
-// shows in the phase lines of the main window's recalculation when LATENCY_PHASES is set. Runs on Qt's
-// offscreen platform with the program's own engine start (all cores).
+// each LATENCY_RUNS times (20 unless set), with the median and the 90th percentile. "Painted" is the first paint
+// event of the central view's picture once it holds the new picture. Beside them: the time the stack alone
+// takes on the same picture (the preset's Process, optimizer passes included, without the window) and when the
+// event's own handling returned (the rest until the paint is the event loop's). The window settles between
+// runs (every tile preview computed), as a photographer looks before the next change. Runs on Qt's offscreen
+// platform unless QT_QPA_PLATFORM says otherwise, with the program's engine start (all cores).
 //
 // Usage: bench_GuiLatencyDocksBench FILE...
 #include <QApplication>
@@ -153,7 +154,8 @@ SFigures figures(std::vector<double> ms)
     return {at(0.5), at(0.9)};
 }
 
-// The stack alone: the shown preset's Process on the shown picture's size, as the recalculation runs it.
+// The stack alone: the shown preset's Process on the shown picture's size, as the recalculation runs it; the
+// median of five runs.
 double stackAloneMs(HDRMainWindow& window, CPostProcessing* preset)
 {
     int w = 0, h = 0;
@@ -162,11 +164,16 @@ double stackAloneMs(HDRMainWindow& window, CPostProcessing* preset)
     if (!merged || !series || !preset) return -1;
     CPostProcessingBuffers buffers;
     if (!buffers.Init(merged, QSize(w, h), QSize(w, h), false)) return -1;
-    preset->SetAccordingExposureSeries(series);
-    QElapsedTimer t;
-    t.start();
-    preset->Process(buffers, series->m_uiWidth, series->m_uiHeight, false);
-    return double(t.nsecsElapsed()) / 1e6;
+    std::vector<double> ms;
+    for (int run = 0; run < 5; ++run) {
+        if (run > 0 && !buffers.Init(merged, QSize(w, h), QSize(w, h), false)) return -1;
+        preset->SetAccordingExposureSeries(series);
+        QElapsedTimer t;
+        t.start();
+        preset->Process(buffers, series->m_uiWidth, series->m_uiHeight, false);
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return figures(ms).median;
 }
 
 }  // namespace
