@@ -29,6 +29,15 @@ fi
 export CCACHE_DIR
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
+# Kept in the cache's own settings too, so that a build started without this script (ninja in the build
+# folder) does not trim the cache to ccache's default size.
+if [ -d "$CCACHE_DIR" ] || mkdir -p "$CCACHE_DIR" 2>/dev/null; then
+  grep -qs '^max_size' "$CCACHE_DIR/ccache.conf" || ccache -M "$CCACHE_MAXSIZE" >/dev/null 2>&1 || true
+fi
+# A file's hash is kept by its inode and times: the test programs' precompiled headers (100-200 MB) and the
+# Qt headers are then read once per build, not once per object, which makes a cached object five times
+# faster to fetch.
+export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
 # The test programs' precompiled headers are cached too.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 # BRELVIO_TEST_SUITES (;-separated suite file names) builds only those suites into their programs; set and

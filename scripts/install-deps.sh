@@ -4,7 +4,7 @@
 set -euo pipefail
 
 # Tests and benchmarks are part of every build.
-build_pkgs=(g++ cmake ninja-build ccache pkg-config
+build_pkgs=(g++ cmake ninja-build ccache lld pkg-config
             qt6-base-dev qt6-l10n-tools zlib1g-dev libfreeimage-dev opencl-headers ocl-icd-opencl-dev ocl-icd-libopencl1
             libgtest-dev libgmock-dev libbenchmark-dev)
 run_pkgs=()
