@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QWindow>
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@
 #include "CExposureLabel.h"
 #include "CExposureSeries.h"
 #include "COperatorCatalogue.h"
+#include "COptimizerPanel.h"
 #include "COptions.h"
 #include "COptionsStore.h"
 #include "CPostProcessing.h"
@@ -272,6 +274,15 @@ int main(int argc, char** argv)
         const SFigures f = figures(ms);
         const double alone = stackAloneMs(window, window.ShownPostProcessing());
         std::printf("stack alone, %d operator%s: %.0f ms\n", size, size == 1 ? "" : "s", alone);
+        if (size == 10) {
+            // The optimizer's passes (on by default) are part of every run: their share, with every one off.
+            dock->OptimizerPanel()->AllInActiveButton()->click();
+            settle(presets);
+            std::printf("stack alone, 10 operators, every optimizer off: %.0f ms\n",
+                        stackAloneMs(window, window.ShownPostProcessing()));
+            dock->OptimizerPanel()->AllActiveButton()->click();
+            settle(presets);
+        }
         std::printf("latency: slider, %d operator%s: median %.0f ms, p90 %.0f ms\n", size, size == 1 ? "" : "s",
                     f.median, f.p90);
         handledLine("  slider");
