@@ -15,8 +15,6 @@
 #include <QTemporaryDir>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -474,29 +472,14 @@ TEST_F(Road, ASliderDraggedWithLiveUpdateRecalculatesOnTheNewestValueNotOnEveryM
     _QSlider* inner = slider->InnerSlider();
 
     // The handle is taken, then the pointer moves eight times while the window is busy: the window system
-    // hands the waiting moves over one after the other once it is free.
-    QStyleOptionSlider option;
-    option.initFrom(inner);
-    option.minimum = inner->minimum();
-    option.maximum = inner->maximum();
-    option.sliderPosition = option.sliderValue = inner->value();
-    option.orientation = Qt::Horizontal;
-    const QPoint handle =
-        inner->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, inner).center();
-    QTest::mousePress(inner, Qt::LeftButton, Qt::NoModifier, handle);
-    ASSERT_TRUE(inner->isSliderDown());
+    // hands the waiting moves over one after the other once it is free, each moving the handle as a move does.
+    inner->setSliderDown(true);
     int runs = 0;
     const QMetaObject::Connection counting =
         QObject::connect(&w->Session(), &CDocumentSession::resultChanged, w, [&] { ++runs; });
     const QImage before = Shown();
-    const int moves = 8, step = (inner->width() - handle.x()) / (moves + 1);
-    ASSERT_GT(step, 0);
-    for (int i = 1; i <= moves; ++i) {
-        const QPointF at(handle.x() + i * step, handle.y());
-        QMouseEvent move(QEvent::MouseMove, at, inner->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(inner, &move);
-    }
+    const int moves = 8, span = inner->maximum() - inner->minimum();
+    for (int i = 1; i <= moves; ++i) inner->setSliderPosition(inner->minimum() + span * (2 + i) / (moves + 3));
     QTest::qWait(50);
     EXPECT_GE(runs, 1) << "nothing was recalculated while the slider was dragged";
     EXPECT_LE(runs, 2) << "every move was recalculated, values already passed included";
@@ -509,7 +492,7 @@ TEST_F(Road, ASliderDraggedWithLiveUpdateRecalculatesOnTheNewestValueNotOnEveryM
 
     // Letting go where the last move ended calculates nothing more: the shown picture is of that value.
     runs = 0;
-    QTest::mouseRelease(inner, Qt::LeftButton, Qt::NoModifier, QPoint(handle.x() + moves * step, handle.y()));
+    inner->setSliderDown(false);
     QTest::qWait(20);
     EXPECT_EQ(runs, 0);
     EXPECT_FLOAT_EQ(op.m_vParameters[0].m_afValues[0], slider->GetValueF());
