@@ -21,6 +21,13 @@ case "${1:-}" in
 esac
 "$root/scripts/install-deps.sh" test
 export QT_QPA_PLATFORM=offscreen
+# Every start of the program (the program tests start it about 150 times, each in a home folder of its own)
+# builds its OpenCL check kernel on the CPU device; one kernel cache for the run keeps that to the first start.
+if [ -z "${POCL_CACHE_DIR:-}" ]; then
+  POCL_CACHE_DIR="$(mktemp -d)"
+  trap 'rm -rf "$POCL_CACHE_DIR"' EXIT
+  export POCL_CACHE_DIR
+fi
 
 # Builds only the named suites (file names without extension) into their test programs in build/$1 and runs
 # every case of them through CTest, each in a process of its own; the failures' output ends the run. The tests

@@ -70,9 +70,6 @@ class Screen:
             return None
         return rt.wait_until("the word %r on the screen" % text, probe, rt.STEP_TIMEOUT)
 
-    def has(self, text, name, where=lambda x, y: True, part=False):
-        return any((text in w if part else w == text) and where(x, y) for w, x, y in self.words(name))
-
     def click(self, at, times=1):
         rt.xdotool("mousemove", str(at[0]), str(at[1]))
         rt.xdotool("click", "--repeat", str(times), "--delay", "80", "1")
@@ -285,8 +282,11 @@ def road(program, make_bracket, source, output):
             window = Window(rt.main_window())
             settle(run)
             reopened = window.picture(screen.shot("reopened"))
-            rt.check(screen.has("Colour", "reopened-algorithm", window.right_dock, part=True),
-                     "the algorithm is not Colour mix")
+            # Waited for: on a busy machine the dock is painted a while after the merge.
+            try:
+                screen.find("Colour", "reopened-algorithm", window.right_dock, part=True)
+            except rt.Failure:
+                raise rt.Failure("the algorithm is not Colour mix")
             window.focus()
             screen.click(screen.find("Expert", "reopened-expert-mode", window.right_dock))
             settle(run)
