@@ -389,6 +389,9 @@ private:
     void takeChange(QObject* source);
     // An opacity change: taken now, or once the engine's running calculation has ended.
     void opacityChanged(QObject* source);
+    // The recalculation of a value taken while its slider is dragged with live update on: one run once the
+    // events already waiting are handled, however many values arrive until then.
+    void recalculateAfterWaitingEvents();
     IPostProcessingDockHost& host() const;
     CDocumentSession& m_session;
     IPrompt& m_prompt;
@@ -450,4 +453,5 @@ private:
     QVector<int> m_vPageToBuild;  // catalogue indexes of the known entries whose page waits
     std::array<float, 256> m_afGeometryClipboard{};
     bool m_bGeometryCopied = false;  // shape areas were copied: every page's paste button is enabled
+    bool m_bDragRecalculationQueued = false;  // recalculateAfterWaitingEvents has a run waiting
 };

@@ -106,7 +106,29 @@ void HDRPostProcessingDockWidget::takeChange(QObject* source)
     if (checked && CParameterEdit::IsChange(kind, stored, now)) m_stack.Preset()->m_bRecalcRequested = true;
     std::copy(now, now + 256, stored);
     if (kind == eCOMBO) updateAllLayerIcons();
-    if (checked) UpdatePostProcessing(false, false);
+    if (!checked) return;
+    const bool dragged = kind == eSLIDER && set->sliders[k]->m_bUpdateWhileDragging &&
+                         set->sliders[k]->InnerSlider()->isSliderDown();
+    if (dragged)
+        recalculateAfterWaitingEvents();
+    else
+        UpdatePostProcessing(false, false);
+}
+
+void HDRPostProcessingDockWidget::recalculateAfterWaitingEvents()
+{
+    // A dragged slider sends a value for every move of the pointer, faster than the stack runs. Each value is in
+    // the operator at once; the run waits behind the moves already queued, so that it starts from the newest one
+    // and the moves that came in during a run cost one more run, not one each on values already passed.
+    if (m_bDragRecalculationQueued) return;
+    m_bDragRecalculationQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bDragRecalculationQueued = false;
+            UpdatePostProcessing(false, false);
+        },
+        Qt::QueuedConnection);
 }
 
 void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged() { opacityChanged(sender()); }

@@ -135,7 +135,9 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(CDocumentSession& session, IPrompt& p
     for (QScrollBar* bar : {m_pPresetScrollArea->verticalScrollBar(), m_pPresetScrollArea->horizontalScrollBar()})
         connect(bar, &QScrollBar::rangeChanged, this, &HDRPresetsDockWidget::restoreScrollPositions);
     connect(&m_session, &CDocumentSession::documentChanged, this, &HDRPresetsDockWidget::updateDocumentButtons);
-    connect(&m_session, &CDocumentSession::resultChanged, this, &HDRPresetsDockWidget::updateDocumentButtons);
+    // viewChanged, not resultChanged: the buttons need no picture, and a listener of resultChanged has the
+    // session draw the display picture of every result for it.
+    connect(&m_session, &CDocumentSession::viewChanged, this, &HDRPresetsDockWidget::updateDocumentButtons);
     connect(&m_session, &CDocumentSession::documentClosing, this, &HDRPresetsDockWidget::NewProject);
     updateDocumentButtons();
     step("FillFilterTagComboBoxFromPresets", [&] { FillFilterTagComboBoxFromPresets(); });

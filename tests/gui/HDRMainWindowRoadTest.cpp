@@ -25,6 +25,7 @@
 #include "CColourSpacePanel.h"
 #include "CComboBox.h"
 #include "CDisplayPicture.h"
+#include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExposureDock.h"
 #include "CExposureSeries.h"
@@ -451,6 +452,52 @@ TEST_F(Road, EveryChangeThatRecalculatesShowsTheNewPicture)
         EXPECT_GT(largestStep(before, Shown()), 0) << "the central picture did not change";
         if (!c.mergeView) ExpectShowsTheResult();
     }
+}
+
+TEST_F(Road, ASliderDraggedWithLiveUpdateRecalculatesOnTheNewestValueNotOnEveryMove)
+{
+    HDRMainWindow* w = Start(CommandLine(s_first));
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    PostProcessing()->ExpertModeButton()->click();  // the parameter pages show
+    AddOperator(0, false);
+    const int row = StackRows() - 1;
+    Stack()->setCurrentRow(row);
+    const int page = PostProcessing()->FindOperatorListItemIdxByRow(unsigned(row));
+    ASSERT_GE(page, 0);
+    HDRSlider* slider = PostProcessing()->ParameterSets()[page].sliders.value(0);
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(slider->isVisible()) << "dock shown: " << PostProcessing()->isVisible();
+    slider->m_bUpdateWhileDragging = true;
+    slider->SetValueF(0.1f);
+    _QSlider* inner = slider->InnerSlider();
+
+    // The handle is taken, then the pointer moves eight times while the window is busy: the window system
+    // hands the waiting moves over one after the other once it is free, each moving the handle as a move does.
+    inner->setSliderDown(true);
+    int runs = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&w->Session(), &CDocumentSession::resultChanged, w, [&] { ++runs; });
+    const QImage before = Shown();
+    const int moves = 8, span = inner->maximum() - inner->minimum();
+    for (int i = 1; i <= moves; ++i) inner->setSliderPosition(inner->minimum() + span * (2 + i) / (moves + 3));
+    QTest::qWait(50);
+    EXPECT_GE(runs, 1) << "nothing was recalculated while the slider was dragged";
+    EXPECT_LE(runs, 2) << "every move was recalculated, values already passed included";
+    const float newest = slider->GetValueF();
+    EXPECT_GT(newest, 0.2f) << "the handle did not follow the pointer";
+    const SOperator& op = PostProcessing()->CurrentPostProcessing()->m_vOperators[std::size_t(row)];
+    EXPECT_FLOAT_EQ(op.m_vParameters[0].m_afValues[0], newest);
+    EXPECT_GT(largestStep(before, Shown()), 0);
+    ExpectFinishedWith(PostProcessing()->CurrentPostProcessing());
+
+    // Letting go where the last move ended calculates nothing more: the shown picture is of that value.
+    runs = 0;
+    inner->setSliderDown(false);
+    QTest::qWait(20);
+    EXPECT_EQ(runs, 0);
+    EXPECT_FLOAT_EQ(op.m_vParameters[0].m_afValues[0], slider->GetValueF());
+    ExpectFinishedWith(PostProcessing()->CurrentPostProcessing());
+    QObject::disconnect(counting);
 }
 
 TEST_F(Road, AReopenedProjectIsTheProjectThatWasSaved)
