@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iostream>
@@ -34,6 +35,10 @@
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetGroupBox.h"
 #include "HDRBatchLoadThread.h"
+#include "HDRBatchPreviewsThread.h"
+#include "HDRBatchProcessThread.h"
+#include "HDRProgressThread.h"
+#include "HDRProgressWindow.h"
 #include "HDRPresetsDockWidget.h"
 #include "HDRRAWDevelopmentWindow.h"
 #include "IWindowSettings.h"
@@ -164,10 +169,21 @@ HDRBatchWindow::HDRBatchWindow(CDocumentSession& session, IPrompt& prompt, QWidg
     connect(m_pTextFilterLineEdit, &GUI::QLineEditExt::SigEditingFinished, this, &HDRBatchWindow::filterTextChanged);
     connect(m_pResetTextFilterButton, &QPushButton::clicked, this, &HDRBatchWindow::resetFilterClicked);
     connect(m_pRecursiveCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::recursiveClicked);
+    connect(m_pStartButton, &QPushButton::clicked, this, &HDRBatchWindow::startClicked);
+    connect(m_pLoadSelectedButton, &QPushButton::clicked, this, &HDRBatchWindow::loadSelectedClicked);
 }
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    if (m_pProcessThread) {
+        m_bCancelRequested = true;
+        m_pProcessThread->wait();
+        delete m_pProcessThread;
+        m_pProcessThread = nullptr;
+    }
+    delete m_pProgressThread;
+    m_pProgressThread = nullptr;
+    stopPreviewCalculation();
     stopImageLoading();
     RemoveAllSeriesWidgets();
     if (s_pPreviewLabel && s_pPreviewLabel->parent() == this) s_pPreviewLabel = nullptr;
@@ -532,6 +548,7 @@ SBatchMergeInputs HDRBatchWindow::MergeInputs() const
     if (m_iHDRMode == 0 && presets && s_uiCurrentPPPresetIdx < unsigned(presets->Tiles().size()))
         if (const CPostProcessing* preset = presets->GetPresetGroupBox(s_uiCurrentPPPresetIdx)->m_pPostProcessing)
             inputs.preset = std::make_shared<const CPostProcessing>(*preset);
+    if (m_iHDRMode == 0 && !presets && m_runPreset) inputs.preset = m_runPreset;
     return inputs;
 }
 
@@ -539,6 +556,7 @@ HDRBatchExposureWidget* HDRBatchWindow::CreateSeriesWidget()
 {
     auto* widget = new HDRBatchExposureWidget(m_iWindowMode, [this] { return MergeInputs(); });
     widget->SetImportApplication(m_session.HandOver().ImportApplication());
+    connect(widget, &HDRBatchExposureWidget::openSeriesAsProject, this, &HDRBatchWindow::contextMenuOpenSeriesAsProject);
     return widget;
 }
 
@@ -557,14 +575,6 @@ void HDRBatchWindow::RemoveAllSeriesWidgets()
     for (HDRBatchExposureWidget* widget : std::as_const(m_arrBatchExposureWidgets)) delete widget;
     m_arrBatchExposureWidgets.clear();
     m_pSeriesGroupBox->setTitle(m_strSeriesGroupTitle);
-}
-
-void HDRBatchWindow::startPreviewCalculation(int first, int last, bool recalculateHDR)
-{
-    const int count = m_arrBatchExposureWidgets.size();
-    const int from = first < 0 ? 0 : first;
-    const int to = last < 0 ? count - 1 : std::min(last, count - 1);
-    for (int i = from; i <= to; ++i) m_arrBatchExposureWidgets[i]->CalculatePreview(recalculateHDR);
 }
 
 // ----- Presets -----------------------------------------------------------------------------------------
@@ -785,6 +795,7 @@ void HDRBatchWindow::pathChanged(const QString&)
     const QString source = m_pSourcePathLineEdit->text();
     const QFileInfo folder(source);
     if (source.isEmpty() || folder.isRelative() || !folder.isDir()) {
+        stopPreviewCalculation();
         stopImageLoading();
         m_strLoadedSourcePath.clear();
         RemoveAllSeriesWidgets();
@@ -831,6 +842,7 @@ void HDRBatchWindow::selectTarget()
 
 void HDRBatchWindow::rescan()
 {
+    stopPreviewCalculation();
     stopImageLoading();
     RemoveAllSeriesWidgets();
     if (m_strLoadedSourcePath.isEmpty()) {
@@ -881,7 +893,8 @@ void HDRBatchWindow::startImageLoading()
                                                      m_pTextFilterLineEdit->text());
     std::cout << "Batchfiles after Extension Filter: " << files.size() << std::endl;
     if (files.isEmpty()) {
-        m_pStatusLabel->setText(text("Der Quellordner enthält keine Bilddateien."));
+        // Nothing to preview: the window is ready, and says the folder holds no pictures.
+        startPreviewCalculation(-1, -1, true);
         return;
     }
     // The load option is read here, on the GUI thread, for every thread of the scan.
