@@ -75,7 +75,9 @@ SBatchSeriesReport HDRBatchProcessThread::processSeries(int index)
     report.outcome = outcome;
     if (outcome != EBatchOutcome::eWritten)
         message(entry.title + QStringLiteral(": ") + CBatchRun::FailureText(outcome), 2);
-    // The series' full-size data goes with its widget, which the GUI thread deletes once it is passed.
+    // The series' full-size data goes now, before the next series loads: at most one series is held at
+    // full size. The widget is the worker's until removeBatchExposure hands it back.
+    if (widget) widget->DeleteExposureSeries();
     m_buffers.Free();
     return report;
 }
