@@ -670,6 +670,8 @@ void HDRBatchWindow::DoShowBatchWindowActions()
 
 void HDRBatchWindow::DoLeaveBatchWindowActions()
 {
+    // A run still under way ends first: the engine settings and the series widgets are about to go.
+    finishRunNow();
     if (!CBatchEngineMode::IsOn()) return;
     writeFramedLine("HDRBatchWindow::DoLeaveBatchWindowActions()");
     HDRPostProcessingDockWidget* post = m_peers.postProcessingDock;

@@ -137,6 +137,8 @@ public:
     void stopPreviewCalculation();
     // Begins the run: the progress scope, the snapshot, the worker. Called when the start may go ahead.
     void startBatchProcess();
+    // Ends a run that is under way: cancelled after its current series, then finished as usual.
+    void finishRunNow();
     // The snapshot a run starts from, taken now on the GUI thread.
     SBatchRunSnapshot TakeRunSnapshot() const;
     // The preset of previews and runs when the window has no presets dock (a headless run); null: none.

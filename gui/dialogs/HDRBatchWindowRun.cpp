@@ -204,7 +204,12 @@ void HDRBatchWindow::disableBatchExposure(quint32 index)
     clearPreviewLabel();
     widget->hide();
     widget->DeleteExposureSeries();
-    m_pSeriesGroupBox->setTitle(m_strSeriesGroupTitle + QStringLiteral(": %1").arg(getNumVisibleBatchExposures()));
+    // Counted by the widgets shown alone: the series the worker has not passed are its own until then
+    // (and gave up their preview-size data at the start).
+    int shown = 0;
+    for (const HDRBatchExposureWidget* w : std::as_const(m_arrBatchExposureWidgets))
+        if (w && !w->isHidden()) ++shown;
+    m_pSeriesGroupBox->setTitle(m_strSeriesGroupTitle + QStringLiteral(": %1").arg(shown));
 }
 
 void HDRBatchWindow::removeBatchExposure(quint32 index)
@@ -221,6 +226,15 @@ void HDRBatchWindow::removeBatchExposure(quint32 index)
     delete widget;
     m_arrBatchExposureWidgets[int(index)] = nullptr;
     m_pSeriesGroupBox->setTitle(m_strSeriesGroupTitle + QStringLiteral(": %1").arg(getNumVisibleBatchExposures()));
+}
+
+void HDRBatchWindow::finishRunNow()
+{
+    if (!m_pProcessThread) return;
+    // The worker ends after the series it is working on; its finished() then finds nothing to do.
+    m_bCancelRequested = true;
+    m_pProcessThread->wait();
+    batchProcessFinished();
 }
 
 void HDRBatchWindow::batchProcessFinished()

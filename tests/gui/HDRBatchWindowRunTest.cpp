@@ -22,6 +22,7 @@
 #include <string>
 
 #include "BatchFolders.h"
+#include "CBatchEngineMode.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "COptionsStore.h"
@@ -348,6 +349,29 @@ TEST(HDRBatchWindowRun, CancelDuringTheThirdOfFiveWritesTheThirdAndLeavesTheRest
     EXPECT_EQ(r.window.ProgressScope(), nullptr);
     EXPECT_EQ(HDRProgressThread::Live(), nullptr);
     EXPECT_FALSE(r.window.CancelRequested());
+}
+
+TEST(HDRBatchWindowRun, ClosingTheWindowDuringARunEndsItAfterItsCurrentSeries)
+{
+    BatchRun r;
+    r.WritePictures(4);
+    r.Scan(q(r.source.path()));
+    r.Target(q(r.target.path()));
+    r.window.startClicked();
+    ASSERT_NE(r.window.ProcessThread(), nullptr);
+    r.window.reject();
+    EXPECT_EQ(r.window.ProcessThread(), nullptr);
+    EXPECT_EQ(r.window.ProgressScope(), nullptr);
+    EXPECT_EQ(HDRProgressThread::Live(), nullptr);
+    EXPECT_FALSE(r.window.isVisible());
+    EXPECT_FALSE(CBatchEngineMode::IsOn());
+    const SBatchRunReport& report = r.window.LastRunReport();
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_LE(report.series.size(), 1);
+    EXPECT_TRUE(r.window.SeriesWidgets().isEmpty());
+    // The worker's finished() arrives afterwards and finds nothing left to end.
+    QTest::qWait(50);
+    EXPECT_EQ(r.window.ProcessThread(), nullptr);
 }
 
 TEST(HDRBatchWindowRun, EditsAfterTheStartChangeNothingOfTheRun)
