@@ -14,8 +14,8 @@
 // luminance of x, the intensity effect is o_c (1 - m) + C_c m. Vibrance mixes that effect with o
 // by E = 1 - 0.5 (sqrt(D) + S) when a >= 0.5, else E = 1 - (0.6 S^2 + 0.4 a), S the HSV saturation
 // of x and D the hue's closeness to orange (1 at 30 degrees, 0 at 210). A pixel whose weight m E is
-// 0 keeps its sample exactly; greys stay grey; the curve never turns a hue. Without layer effect or geometry the result is
-// computed in sample units and truncated. Bytes per pixel 6 and 6; in place allowed. MP_SUCCESS,
+// 0 keeps its sample exactly; greys stay grey; the curve never turns a hue. Without layer effect or
+// geometry the result is computed in sample units and truncated. Bytes per pixel 6 and 6; in place allowed. MP_SUCCESS,
 // MP_OUTOFMEMORY (tables, geometry; nothing written), MP_CANCELLED, or the argument statuses.
 int MP_calcPixelColorIntensity(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                                MP_Params* params);

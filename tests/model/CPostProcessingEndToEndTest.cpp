@@ -167,9 +167,9 @@ public:
     }
 };
 
-// A scene of three areas for a bracket of 750 x 500 (the series' smallest size): a textured wall, a skylight whose blue reaches white in every
-// frame first (radiance 3.0, 3.4, 4.4 against white at 4 in the darkest frame) and a white area that
-// clips in all three channels; radiance per channel at (x, y).
+// A scene of three areas for a bracket of 750 x 500 (the series' smallest size): a textured wall, a
+// skylight whose blue reaches white in every frame first (radiance 3.0, 3.4, 4.4 against white at 4 in
+// the darkest frame) and a white area that clips in all three channels; radiance per channel at (x, y).
 void bracketScene(int x, int y, double rad[3])
 {
     if (x >= 500) {
@@ -230,7 +230,9 @@ double hueOf(const std::array<double, 3>& c)
 {
     const double mx = std::max({c[0], c[1], c[2]}), mn = std::min({c[0], c[1], c[2]}), d = mx - mn;
     if (d <= 0) return 0;
-    double h = mx == c[0] ? std::fmod((c[1] - c[2]) / d, 6.0) : mx == c[1] ? (c[2] - c[0]) / d + 2 : (c[0] - c[1]) / d + 4;
+    double h = mx == c[0]   ? std::fmod((c[1] - c[2]) / d, 6.0)
+               : mx == c[1] ? (c[2] - c[0]) / d + 2
+                            : (c[0] - c[1]) / d + 4;
     h *= 60;
     return h < 0 ? h + 360 : h;
 }
