@@ -1,8 +1,10 @@
 // Finishes an HDR picture with a post-processing preset file the way the program applies a preset
 // to a merged result, and writes the result: the tool behind bench/presets_vs_mantiuk.sh.
 //
-//   bench_PresetHdr [--resize WxH] -o OUT.tif PRESET.ini IN
+//   bench_PresetHdr [--resize WxH] [--optimizers] -o OUT.tif PRESET.ini IN
 //
+// --optimizers switches the five automatic optimisers on, as the post-processing dock starts (no
+// learned trends, type "natürlich", opacity 100 %); without it they are off, as headless.
 // IN: any picture the image library reads; float pictures go through the engine's HDR conversion
 // to 16 bits, as a merged result does. PRESET.ini: a preset file of the settings folder. OUT: a
 // 16-bit TIFF. Exit code 0 on success.
@@ -19,6 +21,7 @@
 #include "BenchInput.h"
 #include "CPostProcessing.h"
 #include "CPostProcessingBuffers.h"
+#include "IPostProcessingEnvironment.h"
 #include "MP_Engine.h"
 #include "MP_ImageBridge.h"
 #include "MP_Settings.h"
@@ -27,7 +30,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: bench_PresetHdr [--resize WxH] -o OUT.tif PRESET.ini IN\n");
+    std::fprintf(stderr, "usage: bench_PresetHdr [--resize WxH] [--optimizers] -o OUT.tif PRESET.ini IN\n");
     return 2;
 }
 
@@ -78,6 +81,18 @@ bool saveTiff(const std::string& path, const unsigned short* rgb, int width, int
     return ok;
 }
 
+// The dock's state at start: every optimiser on, no trends.
+class OptimizersOn : public IPostProcessingEnvironment {
+public:
+    OptimizerState optimizerState() const override
+    {
+        OptimizerState s;
+        s.amount = 1.0f;
+        for (bool& on : s.enabled) on = true;
+        return s;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -85,6 +100,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::string out, preset, in;
     int resizeW = 0, resizeH = 0;
+    bool optimizers = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-o" && i + 1 < argc) {
@@ -92,6 +108,8 @@ int main(int argc, char** argv)
         } else if (a == "--resize" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &resizeW, &resizeH) != 2 || resizeW <= 0 || resizeH <= 0)
                 return usage();
+        } else if (a == "--optimizers") {
+            optimizers = true;
         } else if (preset.empty() && a[0] != '-') {
             preset = a;
         } else if (in.empty() && a[0] != '-') {
@@ -117,12 +135,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read the preset %s\n", preset.c_str());
         return 1;
     }
+    OptimizersOn optimizersOn;
+    if (optimizers) IPostProcessingEnvironment::install(&optimizersOn);
     const QSize size(width, height);
     CPostProcessingBuffers buffers;
     const bool done = buffers.Init(picture.data(), size, size, false) &&
                       finish.Process(buffers, unsigned(width), unsigned(height), false);
     const bool saved = done && saveTiff(out, buffers.Buffer(false), width, height);
     buffers.Free();
+    IPostProcessingEnvironment::install(nullptr);
     FreeImage_DeInitialise();
     if (!done) std::fprintf(stderr, "the preset did not run\n");
     return saved ? 0 : 1;

@@ -1,6 +1,7 @@
 #pragma once
 // The bilateral neighbourhood mean of the contrast family: one walk over the radius window whose
-// samples weigh the spatial Gaussian times 1 / (|Ln - L0| / 65535 + 0.01), summing either the
+// samples weigh the spatial Gaussian times 1 / (|Ln - L0| / 65535 + 0.01), times the edge stop of
+// MP_LuminanceWeights where the caller gives a reach (local contrast does), summing either the
 // neighbours' luminance or their three channels. Internal to MP_LocalContrast.cpp,
 // MP_LocalContour.cpp and MP_DenoiseBilateral.cpp.
 //
@@ -26,7 +27,8 @@ struct MP_BilateralWindow {
     int zoneStart = 0, zoneEnd = 0;  // the middle zone [zoneStart, zoneEnd) of MP_forEachRadiusZone
 
     // MP_SUCCESS, MP_OUTOFMEMORY (tables), MP_CANCELLED (a table incomplete: must not be read).
-    int prepare(int width, int height, const MP_Params* params)
+    // reach: the edge-stopping reach of the luminance weights (MP_LuminanceWeights; 0 for none).
+    int prepare(int width, int height, const MP_Params* params, float reach = 0.0f)
     {
         rs = MP_calcRadiusStep(params);
         if (const int status = window.prepare(width, height, rs, params, MP_windowScale(rs.radius, true));
@@ -39,7 +41,7 @@ struct MP_BilateralWindow {
                 zoneEnd = b;
             }
         });
-        return weights.prepare(MP_BILATERAL_FLOOR);
+        return weights.prepare(MP_BILATERAL_FLOOR, reach);
     }
     bool interior(int x) const { return x >= zoneStart && x < zoneEnd; }
 };

@@ -29,13 +29,22 @@ int fillCurve(float P, float* table)
     });
 }
 
-// The sum-keeping curve step on a colour y (unit range): C_c = min(1, T(y_c) (y_r + y_g + y_b) / sum T).
+// The sum-keeping curve step on a colour y (unit range): C'_c = T(y_c) (y_r + y_g + y_b) / sum T, taken
+// only as far towards C' as keeps every channel at most 1: C = y + s (C' - y) with s the largest value
+// of 0..1 that does. Clipping each channel on its own would hand the clipped channel's share to the
+// others and turn the hue (a sky with blue at white turned cyan); a pixel with a channel at white
+// keeps its colour.
 inline void curveStep(const float* T, const float y[3], float C[3])
 {
     const float t[3] = {T[indexOf(y[0])], T[indexOf(y[1])], T[indexOf(y[2])]};
     const float sum = t[0] + t[1] + t[2];
     const float k = sum > 0.0f ? (y[0] + y[1] + y[2]) / sum : 1.0f;
-    for (int c = 0; c < 3; ++c) C[c] = std::fmin(1.0f, k * t[c]);
+    float s = 1.0f;
+    for (int c = 0; c < 3; ++c) {
+        C[c] = k * t[c];
+        if (C[c] > 1.0f) s = std::fmin(s, std::fmax(0.0f, 1.0f - y[c]) / (C[c] - y[c]));
+    }
+    for (int c = 0; c < 3; ++c) C[c] = std::fmin(1.0f, y[c] + s * (C[c] - y[c]));
 }
 
 // Per-call state of intensity and vibrance. The lift 0.999 x + 0.001 feeds only the curve, the

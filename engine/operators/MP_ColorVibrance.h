@@ -9,12 +9,13 @@
 // 0.5 gives 1.25), p[1][0..11] mask curve over luminance, row 2 layer blend (mode, opacity %),
 // row 3 selective geometry. Curve T(y) = (ln(1 + y) / ln 2)^P over 16-bit values. The curve, the
 // mask and the hue weight read the lifted colour x = o * 0.999 + 0.001 (o = sample / 65535);
-// C_c = min(1, T(x_c) (x_r + x_g + x_b) / (T(x_r) + T(x_g) + T(x_b))); with m the mask at the
+// C'_c = T(x_c) (x_r + x_g + x_b) / (T(x_r) + T(x_g) + T(x_b)), and C = x + s (C' - x) with s the largest
+// of 0..1 that keeps every channel at most 1 (a channel at white keeps the pixel); with m the mask at the
 // luminance of x, the intensity effect is o_c (1 - m) + C_c m. Vibrance mixes that effect with o
 // by E = 1 - 0.5 (sqrt(D) + S) when a >= 0.5, else E = 1 - (0.6 S^2 + 0.4 a), S the HSV saturation
 // of x and D the hue's closeness to orange (1 at 30 degrees, 0 at 210). A pixel whose weight m E is
-// 0 keeps its sample exactly; greys stay grey. Without layer effect or geometry the result is
-// computed in sample units and truncated. Bytes per pixel 6 and 6; in place allowed. MP_SUCCESS,
+// 0 keeps its sample exactly; greys stay grey; the curve never turns a hue. Without layer effect or
+// geometry the result is computed in sample units and truncated. Bytes per pixel 6 and 6; in place allowed. MP_SUCCESS,
 // MP_OUTOFMEMORY (tables, geometry; nothing written), MP_CANCELLED, or the argument statuses.
 int MP_calcPixelColorIntensity(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                                MP_Params* params);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -152,6 +153,88 @@ int colourBlotches(const Blocks& input, const Blocks& out)
                 blotches += jump > 0.08 && before < 0.02 && brought < 0.02 ? 1 : 0;
             }
     return blotches;
+}
+
+// The colour optimiser switched on, at full opacity, as the post-processing dock starts with it.
+class ColourOptimizerOn : public IPostProcessingEnvironment {
+public:
+    OptimizerState optimizerState() const override
+    {
+        OptimizerState s;
+        s.amount = 1.0f;
+        s.enabled[OptColor] = true;
+        return s;
+    }
+};
+
+// A scene of three areas for a bracket of 750 x 500 (the series' smallest size): a textured wall, a
+// skylight whose blue reaches white in every frame first (radiance 3.0, 3.4, 4.4 against white at 4 in
+// the darkest frame) and a white area that clips in all three channels; radiance per channel at (x, y).
+void bracketScene(int x, int y, double rad[3])
+{
+    if (x >= 500) {
+        rad[0] = rad[1] = rad[2] = 6.0;
+    } else if (x >= 250) {
+        rad[0] = 3.0;
+        rad[1] = 3.4;
+        rad[2] = 4.4;
+    } else {
+        const double v = 0.15 + 0.1 * ((x / 6 + y / 5) % 3) + 0.0006 * x;
+        rad[0] = v;
+        rad[1] = v * 1.05;
+        rad[2] = v * 0.95;
+    }
+}
+
+// The exposures of bracketScene at EV -2, 0 and +2 as 16-bit TIFF files: (radiance 2^EV) clipped to 1,
+// gamma 1 / 2.2, as the bracket tool makes them.
+std::vector<std::string> writeClippingBracket(const fs::path& folder, int width, int height)
+{
+    std::vector<std::string> files;
+    for (const int ev : {-2, 0, 2}) {
+        FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
+        if (!bitmap) return {};
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, height - 1 - y));
+            for (int x = 0; x < width; ++x) {
+                double rad[3];
+                bracketScene(x, y, rad);
+                unsigned short v[3];
+                for (int c = 0; c < 3; ++c)
+                    v[c] = static_cast<unsigned short>(
+                        std::lround(65535.0 * std::pow(std::min(1.0, rad[c] * std::pow(2.0, ev)), 1 / 2.2)));
+                line[x] = {v[0], v[1], v[2]};
+            }
+        }
+        const std::string name = (folder / ("exp_" + std::to_string(ev + 2) + ".tif")).string();
+        const bool saved = FreeImage_Save(FIF_TIFF, bitmap, name.c_str(), TIFF_DEFAULT) != 0;
+        FreeImage_Unload(bitmap);
+        if (!saved) return {};
+        files.push_back(name);
+    }
+    return files;
+}
+
+// Mean colour (0..1) of the rectangle [x0, x1) x [y0, y1) of an RGB picture of width w.
+std::array<double, 3> meanColour(const unsigned short* rgb, int w, int x0, int x1, int y0, int y1)
+{
+    std::array<double, 3> m{0, 0, 0};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c) m[c] += rgb[(std::size_t(y) * w + x) * 3 + c] / 65535.0;
+    for (double& v : m) v /= double(x1 - x0) * (y1 - y0);
+    return m;
+}
+
+double hueOf(const std::array<double, 3>& c)
+{
+    const double mx = std::max({c[0], c[1], c[2]}), mn = std::min({c[0], c[1], c[2]}), d = mx - mn;
+    if (d <= 0) return 0;
+    double h = mx == c[0]   ? std::fmod((c[1] - c[2]) / d, 6.0)
+               : mx == c[1] ? (c[2] - c[0]) / d + 2
+                            : (c[0] - c[1]) / d + 4;
+    h *= 60;
+    return h < 0 ? h + 360 : h;
 }
 
 }  // namespace
@@ -341,4 +424,61 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsPaintNoColourTheInputLacks)
         }
         buffers.Free();
     }
+}
+
+// A bracket whose skylight has its blue at white in every frame: the merge keeps the skylight's hue
+// (one weight per pixel for all three channels, so the clipped channel tints nothing), the white
+// area stays white, and the colour optimiser at the strength it gives this nearly grey picture keeps
+// both. Its vibrance clipped each channel on its own and handed the blue's share to green: the
+// skylight turned from a hue of 215 degrees to 205, towards cyan.
+TEST(CPostProcessingEndToEnd, ClippedHighlightsOfABracketStayNeutral)
+{
+    ModelTest::InitEngine();
+    TestSupport::TempDir dir;
+    const int W = 750, H = 500;
+    const std::vector<std::string> files = writeClippingBracket(dir.path(), W, H);
+    ASSERT_EQ(files.size(), 3u);
+    ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
+    CExposureSeries series;
+    mergeFullSize(series, files);
+    ASSERT_EQ(series.Count(), 3);
+    ASSERT_NE(series.m_pusBuffer, nullptr);
+    ASSERT_EQ(int(series.m_uiWidth), W);
+    const std::size_t pixels = std::size_t(W) * H;
+    const std::vector<unsigned short> merged(series.m_pusBuffer, series.m_pusBuffer + pixels * 3);
+
+    // The darkest frame's skylight, as the camera saw it: (0.88, 0.93, 1).
+    double sky[3];
+    bracketScene(300, 250, sky);
+    std::array<double, 3> seen;
+    for (int c = 0; c < 3; ++c) seen[c] = std::pow(std::min(1.0, sky[c] / 4), 1 / 2.2);
+    const std::array<double, 3> mergedSky = meanColour(merged.data(), W, 290, 460, 60, 440);
+    const std::array<double, 3> mergedWhite = meanColour(merged.data(), W, 540, 710, 60, 440);
+    EXPECT_NEAR(hueOf(mergedSky), hueOf(seen), 3.0);
+    EXPECT_NEAR(mergedWhite[0], mergedWhite[2], 0.005);
+    EXPECT_NEAR(mergedWhite[1], mergedWhite[2], 0.005);
+
+    const QString preset = QString::fromStdString(dir.file("empty.ini").string());
+    {
+        FILE* f = std::fopen(preset.toLocal8Bit().constData(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("[General]\nDisplayName=leer\n", f);
+        std::fclose(f);
+    }
+    ColourOptimizerOn env;
+    IPostProcessingEnvironment::install(&env);
+    CPostProcessingBuffers buffers;
+    ASSERT_TRUE(buffers.Init(series.m_pusBuffer, QSize(W, H), QSize(W, H), false));
+    const unsigned short* finished = finishWithPreset(preset, merged, buffers, W, H);
+    IPostProcessingEnvironment::install(nullptr);
+    ASSERT_NE(finished, nullptr);
+    const std::array<double, 3> finishedSky = meanColour(finished, W, 290, 460, 60, 440);
+    const std::array<double, 3> finishedWall = meanColour(finished, W, 40, 210, 60, 440);
+    const std::array<double, 3> mergedWall = meanColour(merged.data(), W, 40, 210, 60, 440);
+    const std::array<double, 3> finishedWhite = meanColour(finished, W, 540, 710, 60, 440);
+    EXPECT_NEAR(hueOf(finishedSky), hueOf(mergedSky), 2.0);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(finishedWhite[c], mergedWhite[c], 0.005) << c;
+    // The optimiser did run: the wall's colour is stronger.
+    EXPECT_GT(finishedWall[1] - finishedWall[2], 1.2 * (mergedWall[1] - mergedWall[2]));
+    buffers.Free();
 }

@@ -221,6 +221,43 @@ TEST(PercentileBlackWhitePoint, ThresholdsFollowTheHistogram)
     }
 }
 
+// A light blue whose blue the gain lifts past white (grey 0.37 at the middle point, white at the
+// highlight point, the blue at t = 0.93, a gain of 1.22): its hue stays, its lowest channel takes the
+// full gain, its blue is white. Clipping each channel on its own moved the hue from 210 to 188
+// degrees; the skylight of the atrium bracket, blue at white in every frame, turned from 202 to 181.
+TEST(PercentileBlackWhitePoint, ColoursLiftedPastWhiteKeepTheirHue)
+{
+    const int w = 40, h = 30, n = w * h;
+    std::vector<unsigned short> picture(static_cast<std::size_t>(n) * 3, 24000);
+    const unsigned short blue[3] = {40000, 52000, 64000};
+    for (int i = n / 2; i < n; ++i)
+        for (int c = 0; c < 3; ++c) picture[3 * i + c] = i < n * 9 / 10 ? blue[c] : 65535;
+    const PercentPoints q = percentPoints(picture, 0.0, 0.5, 1.0);
+    auto p = KernelRecords::CpuRecord();
+    p->p[0][0] = 0.0f;
+    p->p[1][0] = 0.5f;
+    p->p[2][0] = 1.0f;
+    p->p[3][1] = 100.0f;
+    std::vector<unsigned short> out = picture;
+    ASSERT_EQ(MP_calcPixelpercentbwpoint(w, h, out.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+    const auto hue = [](const unsigned short* px) {
+        const double r = px[0], g = px[1], b = px[2];
+        const double mx = std::max({r, g, b}), mn = std::min({r, g, b});
+        return mx == b ? 240.0 + 60.0 * (r - g) / (mx - mn) : mx == g ? 120.0 + 60.0 * (b - r) / (mx - mn) : -1.0;
+    };
+    const unsigned short* got = &out[3 * (n / 2)];
+    const double Y = (0.299 * blue[0] + 0.587 * blue[1] + 0.114 * blue[2]) / 65535.0;
+    const double gain = percentTarget(Y, q) / (Y + 0.001);
+    ASSERT_GT(gain * blue[2], 65535.0 * 1.1);  // the case: blue lifted well past white
+    EXPECT_NEAR(hue(got), hue(blue), 1.0);
+    EXPECT_EQ(got[2], 65535);
+    EXPECT_NEAR(got[0], blue[0] * gain, 3.0);
+    const unsigned short* white = &out[3 * (n - 1)];
+    EXPECT_TRUE(white[0] == white[1] && white[1] == white[2]);  // white stays neutral (0.999 of the scale)
+    EXPECT_GT(white[0], 65400);
+    EXPECT_EQ(out[0], out[2]);  // greys stay grey
+}
+
 // More than 2^24 pixels: the highlight target is still reached (integer counts), so the tones keep
 // their three segments instead of all falling into the first.
 TEST(PercentileBlackWhitePoint, RightOnAPictureAbove16MegaPixels)

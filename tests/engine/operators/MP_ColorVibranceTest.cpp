@@ -25,13 +25,25 @@ double curve(double y, double P)
     return std::pow(std::log(1 + i / 65535), P) / std::pow(std::log(2.0), P);
 }
 
-// The sum-keeping curve step on y.
+// The sum-keeping curve step on y, taken along the line from y towards the curve's colour only as far
+// as no channel passes 1: the first point of that line where one reaches 1, by bisection.
 void curveStep(const double y[3], double P, double C[3])
 {
     const double t[3] = {curve(y[0], P), curve(y[1], P), curve(y[2], P)};
     const double sum = t[0] + t[1] + t[2];
     const double k = sum > 0 ? (y[0] + y[1] + y[2]) / sum : 1.0;
-    for (int c = 0; c < 3; ++c) C[c] = std::min(1.0, k * t[c]);
+    const auto at = [&](double s, int c) { return y[c] + s * (k * t[c] - y[c]); };
+    const auto fits = [&](double s) { return at(s, 0) <= 1 && at(s, 1) <= 1 && at(s, 2) <= 1; };
+    double lo = 0, hi = 1;
+    if (fits(1)) {
+        lo = 1;
+    } else {
+        for (int i = 0; i < 60; ++i) {
+            const double mid = (lo + hi) / 2;
+            (fits(mid) ? lo : hi) = mid;
+        }
+    }
+    for (int c = 0; c < 3; ++c) C[c] = std::min(1.0, at(lo, c));
 }
 
 // Intensity and vibrance in double: the lifted colour feeds the curve and the weights, the result
@@ -122,6 +134,43 @@ TEST(ColorVibrance, NoWeightLeavesThePixelExactly)
     const std::vector<unsigned short> out =
         ColourOperatorRuns::RunDriver(MP_calcPixelColorVibrance, orange, 1, 1, p.get());
     EXPECT_LE(TestSupport::LargestDifference(out, orange), 20);
+}
+
+// Highlights where one channel reached white first (a skylight whose blue clipped in every frame
+// of the bracket, a warm window whose red did) keep their hue at the strength the optimiser gives a
+// nearly grey picture (0.707): the clipped channel cannot grow, so it hands nothing to the others.
+// Clipping each channel on its own turned the sky's (0.904, 0.965, 1) into (0.85, 1, 1), cyan. A
+// colour whose step would pass white is taken only up to it, along its own hue.
+TEST(ColorVibrance, ClippedHighlightsKeepTheirHue)
+{
+    MP_UI_SetIdealThreadCount(4);
+    const std::vector<unsigned short> picture = {
+        59244, 63242, 65535,  // blue at white, green close behind (the atrium's skylight)
+        65535, 61000, 59000,  // red at white
+        65535, 65535, 62000,  // red and green at white
+        40000, 52000, 64000,  // a light blue whose step passes white
+        65535, 65535, 65535,  // white
+    };
+    const auto hueOf = [](const unsigned short* p) {
+        double x[3] = {p[0] / 65535.0, p[1] / 65535.0, p[2] / 65535.0};
+        return ColourOperatorRuns::ToHsv(x).h;
+    };
+    for (const char* kernel : {"MP_calcPixelColorIntensity", "MP_calcPixelColorVibrance"}) {
+        SCOPED_TRACE(kernel);
+        auto p = KernelRecords::CpuRecord();
+        p->p[0][0] = 0.707f;
+        TestSupport::SetFlatMask(*p, 1, 1.0f);
+        p->p[2][1] = 100.0f;
+        std::vector<unsigned short> out = picture;
+        ASSERT_EQ(MP_UI_executeKernel(kernel, 5, 1, out.data(), out.data(), 6, 6, p.get(), -1, 0, 0), MP_SUCCESS);
+        for (int px = 0; px < 3; ++px) {
+            for (int c = 0; c < 3; ++c) EXPECT_NEAR(out[3 * px + c], picture[3 * px + c], 40) << px << "/" << c;
+        }
+        EXPECT_NEAR(hueOf(&out[9]), hueOf(&picture[9]), 1.0);
+        EXPECT_LT(out[9], picture[9] - 1000);  // still more saturated
+        EXPECT_LE(out[11], 65535);
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(out[12 + c], 65535);
+    }
 }
 
 // Above 0.5 vibrance leaves a saturated orange nearly as it was and gives a weakly saturated blue
