@@ -21,6 +21,7 @@
 #include <string>
 
 #include "CBatchGrouping.h"
+#include "CBatchResort.h"
 #include "CComboBox.h"
 #include "CDialogFolders.h"
 #include "CDocumentSession.h"
@@ -36,6 +37,7 @@
 #include "HDRBatchLoadThread.h"
 #include "HDRPresetsDockWidget.h"
 #include "HDRRAWDevelopmentWindow.h"
+#include "IPrompt.h"
 #include "IWindowSettings.h"
 #include "QLineEditExt.h"
 
@@ -164,6 +166,13 @@ HDRBatchWindow::HDRBatchWindow(CDocumentSession& session, IPrompt& prompt, QWidg
     connect(m_pTextFilterLineEdit, &GUI::QLineEditExt::SigEditingFinished, this, &HDRBatchWindow::filterTextChanged);
     connect(m_pResetTextFilterButton, &QPushButton::clicked, this, &HDRBatchWindow::resetFilterClicked);
     connect(m_pRecursiveCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::recursiveClicked);
+    connect(m_pAllActiveButton, &QPushButton::clicked, this, &HDRBatchWindow::allActiveClicked);
+    connect(m_pAllInactiveButton, &QPushButton::clicked, this, &HDRBatchWindow::allInactiveClicked);
+    connect(m_pRemoveOnePicSeriesButton, &QPushButton::clicked, this, &HDRBatchWindow::onepicSeriesClicked);
+    connect(m_pResortCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::resortOnlyClicked);
+    connect(m_pResortMaskLineEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::resortMaskLineEditTextChanged);
+    connect(m_pResortMaskResetButton, &QPushButton::clicked, this, &HDRBatchWindow::resortMaskResetButtonClicked);
+    connect(m_pResortMaskDefaultButton, &QPushButton::clicked, this, &HDRBatchWindow::resortMaskDefaultButtonClicked);
 }
 
 HDRBatchWindow::~HDRBatchWindow()
@@ -547,25 +556,222 @@ void HDRBatchWindow::AddSeriesWidget(HDRBatchExposureWidget* widget)
     if (!widget) return;
     m_pSeriesListLayout->addWidget(widget);
     m_arrBatchExposureWidgets.append(widget);
-}
-
-void HDRBatchWindow::RemoveAllSeriesWidgets()
-{
-    clearPreviewLabel();
-    s_pCurrentlyCutBatchExposure = nullptr;
-    s_pCurrentlyCutExposureLabel = nullptr;
-    for (HDRBatchExposureWidget* widget : std::as_const(m_arrBatchExposureWidgets)) delete widget;
-    m_arrBatchExposureWidgets.clear();
-    m_pSeriesGroupBox->setTitle(m_strSeriesGroupTitle);
+    connect(widget, &HDRBatchExposureWidget::cutExposure, this, &HDRBatchWindow::contextMenuCutExposure);
+    connect(widget, &HDRBatchExposureWidget::pasteExposure, this, &HDRBatchWindow::contextMenuPasteExposure);
+    connect(widget, &HDRBatchExposureWidget::removeExposure, this, &HDRBatchWindow::contextMenuRemoveExposure);
+    connect(widget, &HDRBatchExposureWidget::createNewSeries, this, &HDRBatchWindow::contextCreateNewSeries);
+    connect(widget, &HDRBatchExposureWidget::removeSeries, this, &HDRBatchWindow::contextMenuRemoveSeries);
 }
 
 void HDRBatchWindow::startPreviewCalculation(int first, int last, bool recalculateHDR)
 {
+    // The series at the two indices, or every series when both are -1; removed and null slots are skipped.
     const int count = m_arrBatchExposureWidgets.size();
-    const int from = first < 0 ? 0 : first;
-    const int to = last < 0 ? count - 1 : std::min(last, count - 1);
-    for (int i = from; i <= to; ++i) m_arrBatchExposureWidgets[i]->CalculatePreview(recalculateHDR);
+    for (int i = 0; i < count; ++i) {
+        HDRBatchExposureWidget* widget = m_arrBatchExposureWidgets[i];
+        if ((first >= 0 || last >= 0) && i != first && i != last) continue;
+        if (widget && widget->Series()) widget->CalculatePreview(recalculateHDR);
+    }
+    for (QPushButton* b : {m_pAllActiveButton, m_pAllInactiveButton, m_pRemoveOnePicSeriesButton, m_pLoadSelectedButton})
+        b->setEnabled(true);
 }
+
+// ----- Editing the grouping ---------------------------------------------------------------------------
+
+int HDRBatchWindow::senderIndex() const
+{
+    const auto* widget = qobject_cast<const HDRBatchExposureWidget*>(sender());
+    if (!widget) return -1;
+    for (int i = 0; i < m_arrBatchExposureWidgets.size(); ++i)
+        if (m_arrBatchExposureWidgets[i] == widget) return i;
+    return -1;
+}
+
+void HDRBatchWindow::clearCutState()
+{
+    if (s_pCurrentlyCutExposureLabel) s_pCurrentlyCutExposureLabel->setEnabled(true);
+    s_pCurrentlyCutBatchExposure = nullptr;
+    s_pCurrentlyCutExposureLabel = nullptr;
+}
+
+void HDRBatchWindow::forgetCutIn(const HDRBatchExposureWidget* widget)
+{
+    if (widget && widget == s_pCurrentlyCutBatchExposure) clearCutState();
+}
+
+void HDRBatchWindow::updateSeriesTitle()
+{
+    m_pSeriesGroupBox->setTitle(m_strSeriesGroupTitle + QStringLiteral(": %1").arg(getNumVisibleBatchExposures()));
+}
+
+void HDRBatchWindow::allActiveClicked()
+{
+    for (HDRBatchExposureWidget* widget : std::as_const(m_arrBatchExposureWidgets))
+        if (widget && widget->Series() && widget->isEnabled()) widget->setChecked(true);
+}
+
+void HDRBatchWindow::allInactiveClicked()
+{
+    for (HDRBatchExposureWidget* widget : std::as_const(m_arrBatchExposureWidgets))
+        if (widget && widget->Series() && widget->isEnabled()) widget->setChecked(false);
+}
+
+void HDRBatchWindow::onepicSeriesClicked()
+{
+    for (int i = 0; i < m_arrBatchExposureWidgets.size(); ++i) {
+        const HDRBatchExposureWidget* widget = m_arrBatchExposureWidgets[i];
+        if (widget && widget->Series() && widget->isEnabled() && widget->Series()->Count() == 1)
+            disableBatchExposure(quint32(i));
+    }
+}
+
+void HDRBatchWindow::contextMenuCutExposure(CExposureLabel* label)
+{
+    const int i = senderIndex();
+    if (i < 0 || !label) return;
+    clearCutState();
+    label->setEnabled(false);
+    s_pCurrentlyCutBatchExposure = m_arrBatchExposureWidgets[i];
+    s_pCurrentlyCutExposureLabel = label;
+}
+
+void HDRBatchWindow::contextMenuPasteExposure()
+{
+    const int i = senderIndex();
+    if (i < 0) return;
+    HDRBatchExposureWidget* from = s_pCurrentlyCutBatchExposure;
+    CExposureLabel* label = s_pCurrentlyCutExposureLabel;
+    if (!from || !label) return;
+    clearCutState();
+    HDRBatchExposureWidget* to = m_arrBatchExposureWidgets[i];
+    if (from == to || !to->Series()) return;
+    auto* exposure = dynamic_cast<CExposureBatch*>(from->RemoveExposureBatch(label, false));
+    if (!exposure) return;
+    if (!to->AddExposureBatch(exposure)) {
+        // A series that does not take the image (another size): it goes back, never lost.
+        if (!from->AddExposureBatch(exposure)) delete exposure;
+        from->RefreshExposureSeries(true);
+        return;
+    }
+    to->RefreshExposureSeries(true);
+    const int a = int(m_arrBatchExposureWidgets.indexOf(from));
+    if (from->Series() && from->Series()->Count() > 0)
+        from->RefreshExposureSeries(true);
+    else if (a >= 0)
+        disableBatchExposure(quint32(a));
+    startPreviewCalculation(a, i, true);
+}
+
+void HDRBatchWindow::contextMenuRemoveExposure(CExposureLabel* label)
+{
+    const int i = senderIndex();
+    if (i < 0) return;
+    HDRBatchExposureWidget* widget = m_arrBatchExposureWidgets[i];
+    if (!widget->Series()) return;
+    forgetCutIn(widget);
+    const int before = widget->Series()->Count();
+    widget->RemoveExposureBatch(label, true);
+    if (widget->Series()->Count() == before) return;  // not one of its images
+    if (widget->Series()->Count() == 0) {
+        disableBatchExposure(quint32(i));
+        return;
+    }
+    widget->RefreshExposureSeries(true);
+    startPreviewCalculation(i, -1, true);
+}
+
+void HDRBatchWindow::contextCreateNewSeries(CExposureLabel* label)
+{
+    const int i = senderIndex();
+    if (i < 0 || !label) return;
+    HDRBatchExposureWidget* widget = m_arrBatchExposureWidgets[i];
+    label->setEnabled(true);
+    forgetCutIn(widget);
+    auto* exposure = dynamic_cast<CExposureBatch*>(widget->RemoveExposureBatch(label, false));
+    if (!exposure) return;
+    if (widget->Series() && widget->Series()->Count() > 0)
+        widget->RefreshExposureSeries(true);
+    else
+        disableBatchExposure(quint32(i));  // its only image left: no empty series stays behind
+    HDRBatchExposureWidget* added = addBatchExposureSeries(exposure);
+    added->m_bLoadingFinished = true;
+    m_pSeriesScrollArea->verticalScrollBar()->setValue(0);
+    startPreviewCalculation(int(m_arrBatchExposureWidgets.size()) - 1, -1, true);
+}
+
+void HDRBatchWindow::contextMenuRemoveSeries()
+{
+    const int i = senderIndex();
+    if (i >= 0) disableBatchExposure(quint32(i));
+}
+
+void HDRBatchWindow::disableBatchExposure(quint32 index)
+{
+    if (index >= quint32(m_arrBatchExposureWidgets.size())) return;
+    HDRBatchExposureWidget* widget = m_arrBatchExposureWidgets[int(index)];
+    if (!widget) return;
+    forgetCutIn(widget);
+    clearPreviewLabel();
+    widget->setChecked(false);
+    widget->hide();
+    widget->DeleteExposureSeries();
+    updateSeriesTitle();
+}
+
+void HDRBatchWindow::refreshBatchExposures()
+{
+    for (HDRBatchExposureWidget* widget : std::as_const(m_arrBatchExposureWidgets))
+        if (widget && widget->Series()) widget->RefreshExposureSeries(true);
+}
+
+void HDRBatchWindow::clearBatchExposures()
+{
+    m_bCancelRequested = false;
+    clearCutState();
+    for (int i = m_arrBatchExposureWidgets.size() - 1; i >= 0; --i) {
+        HDRBatchExposureWidget* widget = m_arrBatchExposureWidgets[i];
+        if (!widget) continue;
+        m_pSeriesListLayout->removeWidget(widget);
+        delete widget;
+    }
+    m_arrBatchExposureWidgets.clear();
+    m_pSeriesGroupBox->setTitle(m_strSeriesGroupTitle);
+    clearPreviewLabel();
+    for (QPushButton* b :
+         {m_pAllActiveButton, m_pAllInactiveButton, m_pRemoveOnePicSeriesButton, m_pLoadSelectedButton})
+        b->setEnabled(false);
+}
+
+// ----- Resort mode ---------------------------------------------------------------------------------------
+
+void HDRBatchWindow::resortOnlyClicked()
+{
+    if (m_pResortCheckBox->isChecked()) {
+        IPrompt::SQuestion q;
+        q.icon = IPrompt::EIcon::eWarning;
+        q.title = text("Warnung");
+        q.text = text("Batch Dateisortierung wurde aktiviert.");
+        q.buttons = {text("Ok")};
+        q.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+        m_prompt.Ask(q);
+    }
+    SetResortOptionsVisible();
+}
+
+void HDRBatchWindow::resortMaskLineEditTextChanged()
+{
+    const QString typed = m_pResortMaskLineEdit->text();
+    const QString kept = CBatchResort::FilterMask(typed);
+    if (kept == typed) return;
+    const int cursor = m_pResortMaskLineEdit->cursorPosition();
+    const QSignalBlocker quiet(m_pResortMaskLineEdit);
+    m_pResortMaskLineEdit->setText(kept);
+    m_pResortMaskLineEdit->setCursorPosition(std::min(cursor, int(kept.size())));
+}
+
+void HDRBatchWindow::resortMaskResetButtonClicked() { m_pResortMaskLineEdit->setText(QString()); }
+
+void HDRBatchWindow::resortMaskDefaultButtonClicked() { m_pResortMaskLineEdit->setText(CBatchResort::DefaultMask()); }
 
 // ----- Presets -----------------------------------------------------------------------------------------
 

@@ -119,8 +119,8 @@ public:
     HDRBatchExposureWidget* CreateSeriesWidget();
     // Adds widget to the list (shown above the earlier ones); the window owns it from then on.
     void AddSeriesWidget(HDRBatchExposureWidget* widget);
-    // Removes every series widget from the list and deletes it.
-    void RemoveAllSeriesWidgets();
+    // Removes every series widget from the list and deletes it (clearBatchExposures).
+    void RemoveAllSeriesWidgets() { clearBatchExposures(); }
     const QVarLengthArray<HDRBatchExposureWidget*, 256>& SeriesWidgets() const { return m_arrBatchExposureWidgets; }
     // Computes the preview of the series first..last (-1, -1: all), with a new merge first when
     // recalculateHDR is set.
@@ -174,6 +174,8 @@ public:
     GUI::CComboBox* FormatComboBox() const { return m_pFormatComboBox; }
     QCheckBox* ResortCheckBox() const { return m_pResortCheckBox; }
     QLineEdit* ResortMaskLineEdit() const;
+    QPushButton* ResortMaskResetButton() const { return m_pResortMaskResetButton; }
+    QPushButton* ResortMaskDefaultButton() const { return m_pResortMaskDefaultButton; }
     QCheckBox* DeleteOriginalsCheckBox() const { return m_pDeleteOriginalsCheckBox; }
     QCheckBox* SubfolderPerSeriesCheckBox() const { return m_pSubfolderPerSeriesCheckBox; }
     QGroupBox* FilterGroupBox() const { return m_pFilterGroupBox; }
@@ -202,6 +204,35 @@ public:
     QPushButton* CloseBrowserButton() const { return m_pCloseBrowserButton; }
 
 public slots:
+    // ----- Editing the grouping ----------------------------------------------------------------------
+    // Series slots keep their indices: a removed series stays as a hidden, unchecked widget without
+    // series, and the resort run leaves null slots. A series is present when its slot holds a widget
+    // that still has a series; the edits below touch present series only. The context-menu slots
+    // find their series widget as the sender; a sender not in the list changes nothing.
+    void allActiveClicked();
+    void allInactiveClicked();
+    void onepicSeriesClicked();
+    // Marks the image as cut (its thumbnail greyed); nothing moves until a paste.
+    void contextMenuCutExposure(CExposureLabel* label);
+    // Moves the cut image into the sender's series; a series left empty is removed.
+    void contextMenuPasteExposure();
+    void contextMenuRemoveExposure(CExposureLabel* label);
+    // Moves the image into a new series of its own, shown at the top of the list.
+    void contextCreateNewSeries(CExposureLabel* label);
+    void contextMenuRemoveSeries();
+    // Removes the series at index: its widget stays, hidden and unchecked, its series is deleted.
+    void disableBatchExposure(quint32 index);
+    void refreshBatchExposures();
+    // Deletes every series widget and empties the list; the series buttons wait for the previews.
+    void clearBatchExposures();
+    // ----- Resort mode ---------------------------------------------------------------------------------
+    // Warns when the mode was switched on; the rows follow the check box.
+    void resortOnlyClicked();
+    // Keeps the mask inside CBatchResort::AllowedCharacters.
+    void resortMaskLineEditTextChanged();
+    void resortMaskResetButtonClicked();
+    void resortMaskDefaultButtonClicked();
+
     void prepare();
     void operatorSelected(int);
     void presetSelected(int);
@@ -244,6 +275,14 @@ private:
     int imagesPerSeries() const;
     // Places one loaded image; deletes it when no series takes it.
     void groupImage(CExposureBatch* exposure, FIBITMAP* bitmap);
+    // Index of the series widget that sent the running slot; -1 when it is not in the list.
+    int senderIndex() const;
+    // Ends the cut state and draws the cut thumbnail normally again.
+    void clearCutState();
+    // The cut thumbnail names an image by its place: any other change of the cut series ends the cut.
+    void forgetCutIn(const HDRBatchExposureWidget* widget);
+    // The series group box's title with the number of visible series.
+    void updateSeriesTitle();
 
     CDocumentSession& m_session;
     IPrompt& m_prompt;
