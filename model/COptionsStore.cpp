@@ -409,10 +409,11 @@ void COptionsStore::SetLuminanceRGBSliderValues(float r, float g, float b)
     SetLuminanceRGBBySliderValues();
 }
 
-void COptionsStore::SetLuminanceRGBBySliderValues() const
+void COptionsStore::SetLuminanceRGBBySliderValues() const { ApplyLuminanceSliders(m_aiLuminance); }
+
+void COptionsStore::ApplyLuminanceSliders(const std::array<int, 3>& sliders)
 {
-    MP_UI_SetLuminanzConvRGB(float(m_aiLuminance[0]) / 100.0f, float(m_aiLuminance[1]) / 100.0f,
-                             float(m_aiLuminance[2]) / 100.0f);
+    MP_UI_SetLuminanzConvRGB(float(sliders[0]) / 100.0f, float(sliders[1]) / 100.0f, float(sliders[2]) / 100.0f);
 }
 
 void COptionsStore::SetLuminanceAutoMode(bool bAuto, bool bPerPixel)

@@ -86,6 +86,10 @@ public:
     void SetLuminanceRGBSliderValues(float r, float g, float b);
     // Hands the sliders' weights (fractions of their range) to the engine.
     void SetLuminanceRGBBySliderValues() const;
+    // The luminance slider values (red, green, blue, 0..100), and the engine's weights set from such values
+    // (what SetLuminanceRGBBySliderValues does with the store's own; any thread, while no engine pass runs).
+    std::array<int, 3> LuminanceSliders() const { return m_aiLuminance; }
+    static void ApplyLuminanceSliders(const std::array<int, 3>& sliders);
     // Sets the SCA and supersampling switches and applies the SCA rule (SetLuminanceElementsEnabled);
     // the engine's per-pixel mode is the caller's.
     void SetLuminanceAutoMode(bool bAuto, bool bPerPixel);

@@ -10,6 +10,8 @@
 #include "MP_Settings.h"
 #include "MP_Task.h"
 
+std::atomic<int> CPostProcessingBuffers::s_iFailingInits{0};
+
 CPostProcessingBuffers::~CPostProcessingBuffers() { Free(); }
 
 bool CPostProcessingBuffers::Init(const unsigned short* source, const QSize& sourceSize, const QSize& targetSize,
@@ -24,9 +26,13 @@ bool CPostProcessingBuffers::Init(const unsigned short* source, const QSize& sou
     const QSize size(width, height);
     unsigned short*& buffer = preview ? m_pusPreview : m_pusFull;
     QSize& bufferSize = preview ? m_PreviewSize : m_FullSize;
-    if (!buffer || bufferSize != size) {
+    int failing = s_iFailingInits.load();
+    while (failing > 0 && !s_iFailingInits.compare_exchange_weak(failing, failing - 1)) {
+    }
+    if (failing > 0 || !buffer || bufferSize != size) {
         // The new buffer is had before the old one goes, so a failure leaves the last result whole.
-        unsigned short* fresh = new (std::nothrow) unsigned short[std::size_t(width) * std::size_t(height) * 3u];
+        unsigned short* fresh =
+            failing > 0 ? nullptr : new (std::nothrow) unsigned short[std::size_t(width) * std::size_t(height) * 3u];
         if (!fresh) {
             IPostProcessingEnvironment::current().showCriticalError(
                 QCoreApplication::translate("IExposure", "Kritischer Fehler"),

@@ -3,8 +3,10 @@
 // and the preview one (interleaved 16-bit RGB), with their sizes. The document session owns the
 // pair of the shown result; a preset's Process works in place on the buffer it is handed.
 //
-// Threading: GUI thread only, like the presets that run on it.
+// Threading: one thread at a time per object, like the presets that run on it (the GUI thread, or the
+// batch worker on buffers of its own).
 #include <QSize>
+#include <atomic>
 
 class CPostProcessingBuffers {
 public:
@@ -22,10 +24,13 @@ public:
     QSize Size(bool preview) const { return preview ? m_PreviewSize : m_FullSize; }
     // Frees both buffers (sizes are kept).
     void Free();
+    // Tests: the next n calls of Init on any thread fail as when memory cannot be had.
+    static void FailNextInits(int n) { s_iFailingInits = n; }
 
 private:
     unsigned short* m_pusFull = nullptr;
     unsigned short* m_pusPreview = nullptr;
     QSize m_FullSize{-1, -1};
     QSize m_PreviewSize{-1, -1};
+    static std::atomic<int> s_iFailingInits;
 };

@@ -301,19 +301,25 @@ bool HDRBatchExposureWidget::CalculateHDR(const SBatchMergeInputs& inputs)
 
 bool HDRBatchExposureWidget::CalculatePP(const SBatchMergeInputs& inputs)
 {
-    if (!inputs.preset || !m_pExposureSeries) return false;
+    return CalculatePP(inputs, m_buffers) == EBatchOutcome::eWritten;
+}
+
+EBatchOutcome HDRBatchExposureWidget::CalculatePP(const SBatchMergeInputs& inputs, CPostProcessingBuffers& buffers)
+{
+    if (!inputs.preset || !m_pExposureSeries) return EBatchOutcome::eNotWritten;
     const bool preview = COptions::getInstance()->m_bPreviewBuffer;
     CExposureSeries& series = *m_pExposureSeries;
     const unsigned width = preview ? series.m_uiPreviewWidth : series.m_uiWidth;
     const unsigned height = preview ? series.m_uiPreviewHeight : series.m_uiHeight;
     const unsigned short* merged = preview ? series.m_pusPreviewBuffer : series.m_pusBuffer;
-    if (!merged || !hasSize(width, height)) return false;
+    if (!merged || !hasSize(width, height)) return EBatchOutcome::eNotLoaded;
     // A copy of the copy: the run changes its preset's bookkeeping, and the window's copy may be shared.
     CPostProcessing preset = *inputs.preset;
     preset.SetAccordingExposureSeries(&series);
     const QSize size{int(width), int(height)};
-    return m_buffers.Init(merged, size, size, preview) &&
-           preset.Process(m_buffers, series.m_uiWidth, series.m_uiHeight, preview);
+    if (!buffers.Init(merged, size, size, preview)) return EBatchOutcome::eNoMemory;
+    return preset.Process(buffers, series.m_uiWidth, series.m_uiHeight, preview) ? EBatchOutcome::eWritten
+                                                                                 : EBatchOutcome::eNoMemory;
 }
 
 void HDRBatchExposureWidget::CalculatePreview(bool recalculateHDR)
@@ -346,20 +352,35 @@ bool HDRBatchExposureWidget::buildFullSizeSeries(const SBatchMergeInputs& inputs
 
 const unsigned short* HDRBatchExposureWidget::CalculateResult(const SBatchMergeInputs& inputs)
 {
+    return CalculateResult(inputs, m_buffers, nullptr);
+}
+
+const unsigned short* HDRBatchExposureWidget::CalculateResult(const SBatchMergeInputs& inputs,
+                                                              CPostProcessingBuffers& buffers, EBatchOutcome* outcome)
+{
     const FullSizeScope fullSize;
-    if (!buildFullSizeSeries(inputs)) return nullptr;
-    HDRProgressThread::AddMessage(kProgressCategory,
-                                  text("Post Processing") + QStringLiteral(": ") + m_sRememberedTitle, 0);
-    return CalculatePP(inputs) ? m_buffers.Buffer(false) : nullptr;
+    EBatchOutcome result = EBatchOutcome::eNotLoaded;
+    if (buildFullSizeSeries(inputs)) {
+        HDRProgressThread::AddMessage(kProgressCategory,
+                                      text("Post Processing") + QStringLiteral(": ") + m_sRememberedTitle, 0);
+        result = CalculatePP(inputs, buffers);
+    }
+    if (outcome) *outcome = result;
+    return result == EBatchOutcome::eWritten ? buffers.Buffer(false) : nullptr;
 }
 
 QSize HDRBatchExposureWidget::ResultSize() const { return m_buffers.Size(false); }
 
-FIBITMAP* HDRBatchExposureWidget::Calculate32BitHDR(const SBatchMergeInputs& inputs)
+FIBITMAP* HDRBatchExposureWidget::Calculate32BitHDR(const SBatchMergeInputs& inputs, EBatchOutcome* outcome)
 {
     const FullSizeScope fullSize;
-    if (!buildFullSizeSeries(inputs)) return nullptr;
-    return CResultWriter::MergeFloatBitmap(*m_pExposureSeries, kFloatSigmoid);
+    if (!buildFullSizeSeries(inputs)) {
+        if (outcome) *outcome = EBatchOutcome::eNotLoaded;
+        return nullptr;
+    }
+    FIBITMAP* bitmap = CResultWriter::MergeFloatBitmap(*m_pExposureSeries, kFloatSigmoid);
+    if (outcome) *outcome = bitmap ? EBatchOutcome::eWritten : EBatchOutcome::eNoMemory;
+    return bitmap;
 }
 
 // ----- Hover previews ------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "CBatchRun.h"
 #include "CExposureLabel.h"
 #include "CExposureSeries.h"
 #include "CPostProcessingBuffers.h"
@@ -31,13 +32,6 @@ class CExposureBatch;
 class CPostProcessing;
 class QAction;
 struct FIBITMAP;
-
-// What one series' computations take of the program, read on the GUI thread before they run.
-struct SBatchMergeInputs {
-    QString kernelName;                             // merge kernel (empty: the series keeps its own)
-    QVector<float> parameters;                      // 11 x 256 rows, row after row (empty: zeros)
-    std::shared_ptr<const CPostProcessing> preset;  // a copy of the chosen preset; null: no post-processing
-};
 
 // A thumbnail: scaled contents, its picture drawn fitted and centred with fast scaling.
 class _HDRExposureLabel : public CExposureLabel {
@@ -102,15 +96,24 @@ public:
     // Post-processes the merged result with the inputs' preset at the preview-buffer flag's size into
     // the widget's work buffers. False without a preset, a merged picture or a finished run.
     bool CalculatePP(const SBatchMergeInputs& inputs);
+    // The same into buffers; eWritten when it gave a picture, eNotLoaded without a merged picture,
+    // eNoMemory when the work buffer could not be had or the run did not finish.
+    EBatchOutcome CalculatePP(const SBatchMergeInputs& inputs, CPostProcessingBuffers& buffers);
     // The preview from the installed provider's inputs, when the widget is visible and holds images.
     void CalculatePreview(bool recalculateHDR);
     // Full-size run: a new series from the remembered files, merged and post-processed; the picture
     // (interleaved 16-bit RGB of ResultSize(), valid until the widget's next post-processing) or null.
     const unsigned short* CalculateResult(const SBatchMergeInputs& inputs);
     QSize ResultSize() const;
+    // The same on buffers of the caller's (a batch run's own; the picture has buffers.Size(false));
+    // outcome, when given, tells why there is none: the files did not load, or memory could not be had.
+    const unsigned short* CalculateResult(const SBatchMergeInputs& inputs, CPostProcessingBuffers& buffers,
+                                          EBatchOutcome* outcome);
     // Full-size 32-bit merge of the remembered files (sigmoid 0.5) into an RGBF bitmap the caller
-    // frees; null when nothing loaded or the bitmap could not be had.
-    FIBITMAP* Calculate32BitHDR(const SBatchMergeInputs& inputs);
+    // frees; null when nothing loaded or the bitmap could not be had (outcome, when given, says which).
+    FIBITMAP* Calculate32BitHDR(const SBatchMergeInputs& inputs, EBatchOutcome* outcome = nullptr);
+    // The title the files were remembered with (the run's messages name it).
+    const QString& RememberedTitle() const { return m_sRememberedTitle; }
 
     // The hand-over's import application, which orders the names of the title.
     void SetImportApplication(const QString& application) { m_sImportApplication = application; }

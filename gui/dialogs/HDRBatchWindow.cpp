@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iostream>
@@ -35,6 +36,10 @@
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetGroupBox.h"
 #include "HDRBatchLoadThread.h"
+#include "HDRBatchPreviewsThread.h"
+#include "HDRBatchProcessThread.h"
+#include "HDRProgressThread.h"
+#include "HDRProgressWindow.h"
 #include "HDRPresetsDockWidget.h"
 #include "HDRRAWDevelopmentWindow.h"
 #include "IPrompt.h"
@@ -173,10 +178,21 @@ HDRBatchWindow::HDRBatchWindow(CDocumentSession& session, IPrompt& prompt, QWidg
     connect(m_pResortMaskLineEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::resortMaskLineEditTextChanged);
     connect(m_pResortMaskResetButton, &QPushButton::clicked, this, &HDRBatchWindow::resortMaskResetButtonClicked);
     connect(m_pResortMaskDefaultButton, &QPushButton::clicked, this, &HDRBatchWindow::resortMaskDefaultButtonClicked);
+    connect(m_pStartButton, &QPushButton::clicked, this, &HDRBatchWindow::startClicked);
+    connect(m_pLoadSelectedButton, &QPushButton::clicked, this, &HDRBatchWindow::loadSelectedClicked);
 }
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    if (m_pProcessThread) {
+        m_bCancelRequested = true;
+        m_pProcessThread->wait();
+        delete m_pProcessThread;
+        m_pProcessThread = nullptr;
+    }
+    delete m_pProgressThread;
+    m_pProgressThread = nullptr;
+    stopPreviewCalculation();
     stopImageLoading();
     RemoveAllSeriesWidgets();
     if (s_pPreviewLabel && s_pPreviewLabel->parent() == this) s_pPreviewLabel = nullptr;
@@ -541,6 +557,7 @@ SBatchMergeInputs HDRBatchWindow::MergeInputs() const
     if (m_iHDRMode == 0 && presets && s_uiCurrentPPPresetIdx < unsigned(presets->Tiles().size()))
         if (const CPostProcessing* preset = presets->GetPresetGroupBox(s_uiCurrentPPPresetIdx)->m_pPostProcessing)
             inputs.preset = std::make_shared<const CPostProcessing>(*preset);
+    if (m_iHDRMode == 0 && !presets && m_runPreset) inputs.preset = m_runPreset;
     return inputs;
 }
 
@@ -548,6 +565,7 @@ HDRBatchExposureWidget* HDRBatchWindow::CreateSeriesWidget()
 {
     auto* widget = new HDRBatchExposureWidget(m_iWindowMode, [this] { return MergeInputs(); });
     widget->SetImportApplication(m_session.HandOver().ImportApplication());
+    connect(widget, &HDRBatchExposureWidget::openSeriesAsProject, this, &HDRBatchWindow::contextMenuOpenSeriesAsProject);
     return widget;
 }
 
@@ -561,19 +579,6 @@ void HDRBatchWindow::AddSeriesWidget(HDRBatchExposureWidget* widget)
     connect(widget, &HDRBatchExposureWidget::removeExposure, this, &HDRBatchWindow::contextMenuRemoveExposure);
     connect(widget, &HDRBatchExposureWidget::createNewSeries, this, &HDRBatchWindow::contextCreateNewSeries);
     connect(widget, &HDRBatchExposureWidget::removeSeries, this, &HDRBatchWindow::contextMenuRemoveSeries);
-}
-
-void HDRBatchWindow::startPreviewCalculation(int first, int last, bool recalculateHDR)
-{
-    // The series at the two indices, or every series when both are -1; removed and null slots are skipped.
-    const int count = m_arrBatchExposureWidgets.size();
-    for (int i = 0; i < count; ++i) {
-        HDRBatchExposureWidget* widget = m_arrBatchExposureWidgets[i];
-        if ((first >= 0 || last >= 0) && i != first && i != last) continue;
-        if (widget && widget->Series()) widget->CalculatePreview(recalculateHDR);
-    }
-    for (QPushButton* b : {m_pAllActiveButton, m_pAllInactiveButton, m_pRemoveOnePicSeriesButton, m_pLoadSelectedButton})
-        b->setEnabled(true);
 }
 
 // ----- Editing the grouping ---------------------------------------------------------------------------
@@ -601,7 +606,12 @@ void HDRBatchWindow::forgetCutIn(const HDRBatchExposureWidget* widget)
 
 void HDRBatchWindow::updateSeriesTitle()
 {
-    m_pSeriesGroupBox->setTitle(m_strSeriesGroupTitle + QStringLiteral(": %1").arg(getNumVisibleBatchExposures()));
+    // Counted by the widgets shown alone: during a run the series the worker has not passed are its own
+    // until then (and gave up their preview-size data at the start).
+    int shown = 0;
+    for (const HDRBatchExposureWidget* w : std::as_const(m_arrBatchExposureWidgets))
+        if (w && !w->isHidden()) ++shown;
+    m_pSeriesGroupBox->setTitle(m_strSeriesGroupTitle + QStringLiteral(": %1").arg(shown));
 }
 
 void HDRBatchWindow::allActiveClicked()
@@ -703,19 +713,6 @@ void HDRBatchWindow::contextMenuRemoveSeries()
 {
     const int i = senderIndex();
     if (i >= 0) disableBatchExposure(quint32(i));
-}
-
-void HDRBatchWindow::disableBatchExposure(quint32 index)
-{
-    if (index >= quint32(m_arrBatchExposureWidgets.size())) return;
-    HDRBatchExposureWidget* widget = m_arrBatchExposureWidgets[int(index)];
-    if (!widget) return;
-    forgetCutIn(widget);
-    clearPreviewLabel();
-    widget->setChecked(false);
-    widget->hide();
-    widget->DeleteExposureSeries();
-    updateSeriesTitle();
 }
 
 void HDRBatchWindow::refreshBatchExposures()
@@ -866,6 +863,8 @@ void HDRBatchWindow::DoShowBatchWindowActions()
 
 void HDRBatchWindow::DoLeaveBatchWindowActions()
 {
+    // A run still under way ends first: the engine settings and the series widgets are about to go.
+    finishRunNow();
     if (!CBatchEngineMode::IsOn()) return;
     writeFramedLine("HDRBatchWindow::DoLeaveBatchWindowActions()");
     HDRPostProcessingDockWidget* post = m_peers.postProcessingDock;
@@ -991,6 +990,7 @@ void HDRBatchWindow::pathChanged(const QString&)
     const QString source = m_pSourcePathLineEdit->text();
     const QFileInfo folder(source);
     if (source.isEmpty() || folder.isRelative() || !folder.isDir()) {
+        stopPreviewCalculation();
         stopImageLoading();
         m_strLoadedSourcePath.clear();
         RemoveAllSeriesWidgets();
@@ -1037,6 +1037,7 @@ void HDRBatchWindow::selectTarget()
 
 void HDRBatchWindow::rescan()
 {
+    stopPreviewCalculation();
     stopImageLoading();
     RemoveAllSeriesWidgets();
     if (m_strLoadedSourcePath.isEmpty()) {
@@ -1087,7 +1088,8 @@ void HDRBatchWindow::startImageLoading()
                                                      m_pTextFilterLineEdit->text());
     std::cout << "Batchfiles after Extension Filter: " << files.size() << std::endl;
     if (files.isEmpty()) {
-        m_pStatusLabel->setText(text("Der Quellordner enthält keine Bilddateien."));
+        // Nothing to preview: the window is ready, and says the folder holds no pictures.
+        startPreviewCalculation(-1, -1, true);
         return;
     }
     // The load option is read here, on the GUI thread, for every thread of the scan.

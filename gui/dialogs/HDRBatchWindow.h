@@ -18,16 +18,20 @@
 // waves of HDRBatchLoadThread and groups each decoded image on the GUI thread by the rules of
 // CBatchGrouping: automatically by picture congruence and capture time, or in fixed groups.
 //
-// Threading: GUI thread only; the batch worker reads GetHDRMode alone. The load threads touch no
+// Threading: GUI thread only; the batch worker reads CancelRequested alone (the rest of what it
+// needs is in the snapshot taken before it starts). The load threads touch no
 // widget: their finished() reaches loadThreadFinished queued on the GUI thread.
 #include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QVarLengthArray>
 #include <QVector>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 #include "CBatchEngineMode.h"
+#include "CBatchRun.h"
 #include "CExposureSeries.h"
 #include "HDRBatchExposureWidget.h"
 #include "HDRInfoDialog.h"
@@ -35,7 +39,10 @@
 class CDocumentSession;
 class CExposureBatch;
 class CExposureLabel;
+class HDRBatchPreviewsThread;
+class HDRBatchProcessThread;
 class HDROperatorDockWidget;
+class HDRProgressThread;
 class HDRPostProcessingDockWidget;
 class HDRPresetsDockWidget;
 class HDRRAWDevelopmentWindow;
@@ -122,9 +129,29 @@ public:
     // Removes every series widget from the list and deletes it (clearBatchExposures).
     void RemoveAllSeriesWidgets() { clearBatchExposures(); }
     const QVarLengthArray<HDRBatchExposureWidget*, 256>& SeriesWidgets() const { return m_arrBatchExposureWidgets; }
-    // Computes the preview of the series first..last (-1, -1: all), with a new merge first when
-    // recalculateHDR is set.
+    // Starts the previews of the series at index first and at index last (-1, -1: all), with a new
+    // merge first when recalculateHDR is set: a previews thread posts one request per series slot,
+    // each computed on the GUI thread by calculatePreview. Nothing while a scan loads.
     void startPreviewCalculation(int first, int last, bool recalculateHDR);
+    // Stops and deletes the previews thread; the previews count as not finished.
+    void stopPreviewCalculation();
+    // Begins the run: the progress scope, the snapshot, the worker. Called when the start may go ahead.
+    void startBatchProcess();
+    // Ends a run that is under way: cancelled after its current series, then finished as usual.
+    void finishRunNow();
+    // The snapshot a run starts from, taken now on the GUI thread.
+    SBatchRunSnapshot TakeRunSnapshot() const;
+    // The preset of previews and runs when the window has no presets dock (a headless run); null: none.
+    void SetRunPreset(std::shared_ptr<const CPostProcessing> preset) { m_runPreset = std::move(preset); }
+    // Read by the worker between series.
+    bool CancelRequested() const { return m_bCancelRequested.load(); }
+    bool PreviewsFinished() const { return m_bPreviewsFinished; }
+    bool StartRequested() const { return m_bStartRequested; }
+    HDRBatchPreviewsThread* PreviewsThread() const { return m_pPreviewsThread; }
+    HDRBatchProcessThread* ProcessThread() const { return m_pProcessThread; }
+    HDRProgressThread* ProgressScope() const { return m_pProgressThread; }
+    // What the last finished run did: its series, texts and the slots it passed.
+    const SBatchRunReport& LastRunReport() const { return m_lastRunReport; }
 
     // ----- Scan and grouping -------------------------------------------------------------------------
     // Lists and filters m_strLoadedSourcePath and starts the first load wave.
@@ -220,7 +247,8 @@ public slots:
     // Moves the image into a new series of its own, shown at the top of the list.
     void contextCreateNewSeries(CExposureLabel* label);
     void contextMenuRemoveSeries();
-    // Removes the series at index: its widget stays, hidden and unchecked, its series is deleted.
+    // Removes the series at index: its widget stays, hidden and unchecked, its series is deleted. Also
+    // the worker's removeBatchExposure: the run has passed the series.
     void disableBatchExposure(quint32 index);
     void refreshBatchExposures();
     // Deletes every series widget and empties the list; the series buttons wait for the previews.
@@ -251,6 +279,18 @@ public slots:
     void panoramaModeClicked();
     void optimizerModeClicked();
     void rawDevelopmentClosed();
+    // Previews and the run.
+    void calculatePreview(quint32 index);
+    void previewsThreadFinished();
+    void stopClicked();
+    void startClicked();
+    void progressCancelRequested();
+    // Deletes the series widget at index; its slot stays empty (null) until the next scan.
+    void removeBatchExposure(quint32 index);
+    void batchProcessFinished();
+    // The series browser's hand-back: the checked images, or the series whose menu asked.
+    void loadSelectedClicked();
+    void contextMenuOpenSeriesAsProject();
     void done(int r) override;
     void reject() override;
 
@@ -354,6 +394,15 @@ private:
     int m_iFinishedLoadThreads = 0;      // threads whose image was handled in this scan
     int m_iRunningLoadThreads = 0;       // threads started and not yet handled
     bool m_bStartRequested = false;
-    bool m_bCancelRequested = false;
+    std::atomic<bool> m_bCancelRequested{false};  // written on the GUI thread, read by the worker
     bool m_bLoadingImages = false;
+    HDRProgressThread* m_pProgressThread = nullptr;  // the run's progress scope, owned while it runs
+    HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
+    HDRBatchProcessThread* m_pProcessThread = nullptr;
+    bool m_bPreviewsFinished = false;
+    int m_iPreviewFirst = -1;
+    int m_iPreviewLast = -1;
+    bool m_bRecalculateHDR = true;
+    std::shared_ptr<const CPostProcessing> m_runPreset;
+    SBatchRunReport m_lastRunReport;
 };

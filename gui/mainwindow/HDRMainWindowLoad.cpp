@@ -183,10 +183,13 @@ void HDRMainWindow::runBatchWindow(int windowMode, int hdrMode)
     resumePreviews();
     CEngineState::ClearScratchBuffer();
     // What the window hands back is loaded as a new document: one series as a project, else the chosen images.
-    QStringList paths;
-    for (const SExposure& e : window->SeriesToOpen())
-        if (!e.m_sFilePath.isEmpty()) paths << e.m_sFilePath;
-    if (paths.isEmpty()) paths = window->SelectedFiles();
+    QVector<SExposure> series = window->SeriesToOpen();
+    if (!series.isEmpty()) {
+        window->SeriesToOpenForUpdate().clear();
+        loadExposureLatitudeVecSExp(series);
+        return;
+    }
+    const QStringList paths = window->SelectedFiles();
     if (!paths.isEmpty()) loadExposureLatitude(paths, true);
 }
 

@@ -126,9 +126,10 @@ struct Edits {
         if (window.isVisible()) window.reject();
         HDRBatchWindow::s_uiNumExposuresPerSeries = 0;
     }
-    // Lets queued shows, layouts and deferred deletions run.
+    // Lets the previews thread end and queued shows, layouts and deferred deletions run.
     void Settle()
     {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.PreviewsFinished(); }, kLoadTimeoutMs));
         for (int k = 0; k < 3; ++k) {
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -70,7 +70,7 @@
 #include "TestSupport.h"
 #include "WidgetEvents.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "BatchFolders.h"  // with the suites' printer of texts
 
 namespace {
 
@@ -774,6 +774,74 @@ TEST_F(WorkflowTest, TheBatchCommandsAndADroppedFolderOpenTheBatchWindowInTheirM
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_FALSE(CBatchEngineMode::IsOn());
         EXPECT_EQ(source, std::string(c.name) == "dropped folder" ? folder : QString());
+    }
+}
+
+TEST_F(WorkflowTest, TheBrowsersChoiceOpensAsTheNewDocumentOneSeriesOrTheCheckedImages)
+{
+    // The browser scans a folder of six pictures in groups of three; its choice comes back when it closes:
+    // "Als Projekt öffnen" on a series, or checked images through "Selektierte Bilder einladen".
+    TestWindow* w = Make();
+    auto* batch = Registered<HDRBatchWindow>(w, CWindowRegistry::eBatchWindow);
+    ASSERT_NE(batch, nullptr);
+    const QString folder = Temp() + "/pictures";
+    QDir().mkpath(folder);
+    for (int k = 0; k < 6; ++k)
+        ASSERT_TRUE(BatchFolders::WriteJpeg((folder + QString("/pic%1.jpg").arg(k)).toStdString(), 640, 520,
+                                            unsigned(k + 1)));
+    struct Case {
+        const char* name;
+        bool asProject;
+    };
+    for (const Case& c : {Case{"as a project", true}, Case{"checked images", false}}) {
+        SCOPED_TRACE(c.name);
+        QStringList chosen;
+        bool scripted = false;
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() != batch || scripted) return;
+            scripted = true;
+            batch->MatchModeComboBox()->setCurrentIndex(3);
+            batch->SourcePathLineEdit()->setText(folder);
+            const bool ready = QTest::qWaitFor(
+                [&] { return !batch->IsLoadingImages() && batch->PreviewsFinished(); }, 60000);
+            if (!ready || batch->SeriesWidgets().size() != 2) {
+                batch->close();
+                return;
+            }
+            HDRBatchExposureWidget* series = batch->SeriesWidgets()[1];
+            if (c.asProject) {
+                for (int i = 0; i < series->Series()->Count(); ++i) chosen << series->Series()->At(i)->m_sFilePath;
+                series->OpenAsProjectAction()->trigger();
+            } else {
+                HDRBatchExposureWidget* other = batch->SeriesWidgets()[0];
+                other->Thumbnail(2)->SetChecked(true);
+                series->Thumbnail(0)->SetChecked(true);
+                chosen << other->Series()->At(2)->m_sFilePath << series->Series()->At(0)->m_sFilePath;
+                batch->LoadSelectedButton()->click();
+            }
+        });
+        guard.start(100);
+        testing::internal::CaptureStdout();
+        w->exposureSeriesBrowse();
+        testing::internal::GetCapturedStdout();
+        guard.stop();
+        ASSERT_TRUE(scripted);
+        ASSERT_EQ(chosen.size(), c.asProject ? 3 : 2);
+        ASSERT_NE(w->ExposureSeries(), nullptr);
+        QStringList opened;
+        // The files' exposures (the series may add synthetic ones of no file).
+        for (int i = 0; i < w->ExposureSeries()->Count(); ++i)
+            if (!w->ExposureSeries()->At(i)->m_sFilePath.isEmpty()) opened << w->ExposureSeries()->At(i)->m_sFilePath;
+        std::sort(opened.begin(), opened.end());
+        std::sort(chosen.begin(), chosen.end());
+        EXPECT_EQ(opened.join(", ").toStdString(), chosen.join(", ").toStdString());
+        EXPECT_FALSE(CBatchEngineMode::IsOn());
+        // The next browser opens with nothing handed back from this one.
+        EXPECT_TRUE(batch->SeriesToOpen().isEmpty());
+        QAction* saveProject = Part(w, "saveProjectAct");
+        saveProject->setEnabled(false);  // nothing unsaved: no question before the next browser
+        Part(w, "exposureSeriesBrowseAct")->setEnabled(true);
     }
 }
 

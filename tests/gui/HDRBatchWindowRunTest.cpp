@@ -1,0 +1,497 @@
+// The batch window's previews and run offscreen: the start waits for the previews and asks for the
+// folders it lacks, the run processes the checked series from the top with its progress lines,
+// hides every series and resets the window, the engine steps of each series, numbered names in both
+// modes, cancel, edits made after the start, series that fail (files gone, target gone, no memory)
+// reported by name while the run goes on, and the series browser's hand-back.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "BatchFolders.h"
+#include "CBatchEngineMode.h"
+#include "CComboBox.h"
+#include "CDocumentSession.h"
+#include "COptionsStore.h"
+#include "CPostProcessing.h"
+#include "CPostProcessingBuffers.h"
+#include "HDRBatchPreviewsThread.h"
+#include "HDRBatchProcessThread.h"
+#include "HDRBatchWindow.h"
+#include "HDRProgressThread.h"
+#include "HDRProgressWindow.h"
+#include "MP_Settings.h"
+#include "ModelTestSupport.h"
+#include "ResourcesInit.h"
+#include "ScriptedPrompt.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTimeoutMs = 180000;
+
+QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+// A preset of one operator that changes every pixel.
+std::shared_ptr<CPostProcessing> negativePreset(const fs::path& folder)
+{
+    const QString path = q(folder / "negative.ini");
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue("DisplayName", "Negativ");
+        ini.setValue("Operator_000000/Kernel", "MP_calcPixelNegative");
+        ini.setValue("Operator_000000/bActive", true);
+    }
+    auto preset = std::make_shared<CPostProcessing>();
+    preset->SetSettingsPath(path);
+    preset->FromSettings();
+    return preset;
+}
+
+struct BatchRun {
+    TestSupport::TempDir settings, source, target, presetDir;
+    CDocumentSession session{q(settings.path()) + "/"};
+    ScriptedPrompt prompt;
+    bool engine = [] {
+        BrelvioInitResources();
+        ModelTest::InitEngine();
+        return true;
+    }();
+    ModelTest::ScopedWindowSettings windowSettings{ModelTest::PlainLoadOptions()};
+    HDRBatchWindow window{session, prompt, nullptr, {}};
+    QTimer continueClicker;
+    QString errorLog;  // the progress log of runs that ended with an error, when Continue was clicked
+
+    BatchRun()
+    {
+        window.SetRunPreset(negativePreset(presetDir.path()));
+        window.setWindowMode(0);
+        window.setHDRMode(0);
+        testing::internal::CaptureStdout();
+        window.show();
+        testing::internal::GetCapturedStdout();
+        // A run that reported an error waits for Continue at its end.
+        QObject::connect(&continueClicker, &QTimer::timeout, [this] {
+            HDRProgressThread* live = HDRProgressThread::Live();
+            if (!live || !live->m_pProgressWindow) return;
+            QPushButton* c = live->m_pProgressWindow->ContinueButton();
+            if (!c->isEnabled() || !c->isVisible()) return;
+            errorLog += live->m_pProgressWindow->Log()->toPlainText();
+            c->click();
+        });
+        continueClicker.start(20);
+    }
+    ~BatchRun()
+    {
+        if (window.isVisible()) window.reject();
+        HDRBatchWindow::s_uiNumExposuresPerSeries = 0;
+    }
+
+    // n single pictures "img<k>.jpg" in the source folder, each a series of its own.
+    void WritePictures(int n)
+    {
+        for (int k = 0; k < n; ++k)
+            ASSERT_TRUE(BatchFolders::WriteJpeg(source.path() / ("img" + std::to_string(k) + ".jpg"), 640, 520,
+                                                unsigned(k + 1)));
+    }
+    // Scans the folder (one series per picture) and waits for the previews.
+    void Scan(const QString& folder)
+    {
+        window.MatchModeComboBox()->setCurrentIndex(1);
+        testing::internal::CaptureStdout();
+        window.SourcePathLineEdit()->setText(folder);
+        WaitReady();
+        testing::internal::GetCapturedStdout();
+    }
+    void WaitReady()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.IsLoadingImages() && window.PreviewsFinished(); }, kTimeoutMs));
+    }
+    void Target(const QString& folder, const QString& ending = ".jpg")
+    {
+        window.TargetPathLineEdit()->setText(folder);
+        window.FormatComboBox()->setCurrentIndex(window.FormatComboBox()->findData(ending));
+        ASSERT_GE(window.FormatComboBox()->currentIndex(), 0) << ending.toStdString();
+    }
+    // Presses Start; onSeries runs on the GUI thread while the worker waits, as each checked series
+    // begins (from the second on at the latest). Returns when the run has ended.
+    void Start(std::function<void(int)> onSeries = {})
+    {
+        testing::internal::CaptureStdout();
+        window.startClicked();
+        if (onSeries && window.ProcessThread())
+            QObject::connect(
+                window.ProcessThread(), &HDRBatchProcessThread::seriesStarted, &window,
+                [onSeries](quint32 index) { onSeries(int(index)); }, Qt::BlockingQueuedConnection);
+        WaitEnd();
+        testing::internal::GetCapturedStdout();
+    }
+    void WaitEnd()
+    {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !window.StartRequested() && !window.ProcessThread() && !window.ProgressScope(); }, kTimeoutMs));
+    }
+    // The titles of the series slots, index 0 (the bottom of the list) first.
+    std::vector<QString> Titles() const
+    {
+        std::vector<QString> titles;
+        for (const HDRBatchExposureWidget* w : window.SeriesWidgets()) titles.push_back(w ? w->title() : QString());
+        return titles;
+    }
+    bool Written(const QString& name) const { return fs::exists(target.path() / name.toStdString()); }
+    static QSize PictureSize(const fs::path& file)
+    {
+        const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(file.string().c_str(), 0);
+        FIBITMAP* bitmap = FreeImage_Load(fif, file.string().c_str(), 0);
+        if (!bitmap) return {};
+        const QSize size(int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)));
+        FreeImage_Unload(bitmap);
+        return size;
+    }
+    int Messages(const QString& line) const
+    {
+        int n = 0;
+        for (const QString& m : window.LastRunReport().messages) n += m == line ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(HDRBatchWindowRun, StartWhilePreviewsRunWaitsWithStarteAndRunsAfterTheLastPreview)
+{
+    BatchRun r;
+    r.WritePictures(2);
+    r.Scan(q(r.source.path()));
+    r.Target(q(r.target.path()));
+    ASSERT_EQ(r.window.SeriesWidgets().size(), 2);
+    const std::vector<QString> titles = r.Titles();
+
+    // New previews are under way (as after an edit of the grouping): Start waits for them.
+    r.window.startPreviewCalculation(-1, -1, true);
+    ASSERT_NE(r.window.PreviewsThread(), nullptr);
+    r.window.startClicked();
+    EXPECT_TRUE(r.window.StartRequested());
+    EXPECT_EQ(r.window.ProcessThread(), nullptr);
+    EXPECT_FALSE(r.window.StartButton()->isEnabled());
+    EXPECT_EQ(r.window.StartButton()->text(), "starte...");
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.window.ProcessThread() != nullptr; }, kTimeoutMs));
+    EXPECT_TRUE(r.window.PreviewsFinished()) << "the run begins only after the last preview";
+    r.WaitEnd();
+    for (const QString& t : titles) EXPECT_TRUE(r.Written(t + ".jpg")) << t.toStdString();
+    EXPECT_TRUE(r.window.StartButton()->isEnabled());
+    EXPECT_EQ(r.window.StartButton()->text(), "Starten");
+    EXPECT_FALSE(r.window.StartRequested());
+}
+
+TEST(HDRBatchWindowRun, StartWithoutAScannedFolderAsksForTheSourceAndAnUnusableTargetForTheTarget)
+{
+    BatchRun r;
+    r.WritePictures(1);
+    r.Target(q(r.target.path()));
+    // No folder scanned: the source chooser; its folder is scanned and the run follows the previews.
+    r.prompt.files.push_back({q(r.source.path())});
+    r.window.MatchModeComboBox()->setCurrentIndex(1);
+    r.Start();
+    ASSERT_EQ(r.prompt.fileAsked.size(), 1u);
+    EXPECT_EQ(r.prompt.fileAsked[0].title, "Quellpfad auswählen");
+    EXPECT_EQ(r.window.LastRunReport().Written(), 1);
+    EXPECT_TRUE(r.Written("img0.jpg"));
+
+    // The source chooser cancelled: nothing runs.
+    r.prompt.fileAsked.clear();
+    r.window.startClicked();
+    EXPECT_EQ(r.prompt.fileAsked.size(), 1u);
+    EXPECT_EQ(r.window.ProcessThread(), nullptr);
+    EXPECT_FALSE(r.window.StartRequested());
+
+    // A relative or missing target: the target chooser; still unusable after it, nothing runs.
+    for (const QString& target : QStringList{QString("relative/folder"), q(r.target.path() / "missing")}) {
+        r.Scan(q(r.source.path()));
+        r.window.TargetPathLineEdit()->setText(target);
+        r.prompt.fileAsked.clear();
+        r.window.startClicked();
+        ASSERT_EQ(r.prompt.fileAsked.size(), 1u) << target.toStdString();
+        EXPECT_EQ(r.prompt.fileAsked[0].title, "Zielpfad auswählen");
+        EXPECT_EQ(r.window.ProcessThread(), nullptr);
+        EXPECT_EQ(r.window.ProgressScope(), nullptr);
+        EXPECT_FALSE(r.window.StartRequested());
+    }
+}
+
+TEST(HDRBatchWindowRun, TheCheckedSeriesRunFromTheTopWithTheirCountsAndEveryOneIsHiddenAfterwards)
+{
+    BatchRun r;
+    r.WritePictures(4);
+    r.Scan(q(r.source.path()));
+    r.Target(q(r.target.path()));
+    ASSERT_EQ(r.window.SeriesWidgets().size(), 4);
+    const std::vector<QString> titles = r.Titles();
+    // The second from the top is unchecked.
+    r.window.SeriesWidgets()[2]->setChecked(false);
+    // The store's luminance sliders count, not the engine's weights as they stand at the start.
+    r.session.Options().SetLuminanceRGBSliderValues(0.5f, 0.3f, 0.2f);
+    float expected[3];
+    MP_UI_GetLuminanzConvRGB(&expected[0], &expected[1], &expected[2]);
+    COptionsStore::ApplyLuminanceSliders({10, 10, 80});
+
+    std::vector<int> hiddenWhenStarted;
+    r.Start([&](int index) {
+        // Each series the run has passed is hidden before the next begins.
+        if (index == 0) {
+            for (int i = 1; i < 4; ++i) hiddenWhenStarted.push_back(r.window.SeriesWidgets()[i]->isHidden() ? i : -1);
+        }
+    });
+
+    const SBatchRunReport& report = r.window.LastRunReport();
+    ASSERT_EQ(report.series.size(), 3);
+    const int order[] = {3, 1, 0};
+    for (int k = 0; k < 3; ++k) {
+        const SBatchSeriesReport& s = report.series[k];
+        EXPECT_EQ(s.index, order[k]);
+        EXPECT_EQ(s.outcome, EBatchOutcome::eWritten);
+        EXPECT_EQ(s.fileName, titles[std::size_t(order[k])] + ".jpg");
+        EXPECT_EQ(BatchRun::PictureSize(r.target.path() / s.fileName.toStdString()), QSize(640, 520));
+        // The engine per series: the counter one higher, a seed of its own, the store's weights.
+        EXPECT_EQ(s.animationCount, float(k + 1));
+        if (k > 0) EXPECT_NE(s.randomSeed, report.series[k - 1].randomSeed);
+        for (int c = 0; c < 3; ++c) EXPECT_FLOAT_EQ(s.luminance[std::size_t(c)], expected[c]);
+    }
+    EXPECT_FALSE(r.Written(titles[2] + ".jpg"));
+    // "%1/%2 " with 1 and 3, 2 and 3, 3 and 3, each followed by "abgeschlossen" (and maybe an estimate).
+    QStringList counts;
+    for (const QString& m : report.messages)
+        if (m.contains("abgeschlossen")) counts << m.section(" - ", 0, 0);
+    EXPECT_EQ(counts, QStringList({"1/3 abgeschlossen", "2/3 abgeschlossen", "3/3 abgeschlossen"}));
+    EXPECT_EQ(report.messages.last(), "Stapelverarbeitung beendet: 3 gespeichert, 0 fehlgeschlagen");
+    // Every series was handed back to be hidden, checked or not, top first.
+    EXPECT_EQ(report.passed, QVector<int>({3, 2, 1, 0}));
+    EXPECT_EQ(hiddenWhenStarted, std::vector<int>({1, 2, 3}));
+    EXPECT_FALSE(report.cancelled);
+    // Back at the defaults: empty list and fields, the JPEG format, Start enabled.
+    EXPECT_TRUE(r.window.SeriesWidgets().isEmpty());
+    EXPECT_TRUE(r.window.SourcePathLineEdit()->text().isEmpty());
+    EXPECT_TRUE(r.window.TargetPathLineEdit()->text().isEmpty());
+    EXPECT_EQ(r.window.FormatComboBox()->currentData().toString(), ".jpg");
+    EXPECT_EQ(r.window.StartButton()->text(), "Starten");
+    EXPECT_TRUE(r.window.StartButton()->isEnabled());
+    EXPECT_EQ(HDRProgressThread::Live(), nullptr);
+}
+
+TEST(HDRBatchWindowRun, ExistingFilesAreNeverReplacedInEitherModeTheNamesAreNumberedFromZero)
+{
+    for (int hdrMode : {0, 1}) {
+        BatchRun r;
+        r.window.setHDRMode(hdrMode);
+        r.WritePictures(1);
+        const QString ending = hdrMode == 0 ? ".jpg" : ".exr";
+        std::vector<QString> written;
+        for (int round = 0; round < 3; ++round) {
+            r.Scan(q(r.source.path()));
+            r.Target(q(r.target.path()), ending);
+            r.Start();
+            ASSERT_EQ(r.window.LastRunReport().series.size(), 1) << hdrMode;
+            written.push_back(r.window.LastRunReport().series[0].fileName);
+        }
+        EXPECT_EQ(written, std::vector<QString>({"img0" + ending, "img0_0" + ending, "img0_1" + ending})) << hdrMode;
+        for (const QString& name : written) {
+            const fs::path file = r.target.path() / name.toStdString();
+            EXPECT_EQ(BatchRun::PictureSize(file), QSize(640, 520)) << name.toStdString();
+            if (hdrMode == 1) {
+                FIBITMAP* bitmap = FreeImage_Load(FIF_EXR, file.string().c_str(), 0);
+                ASSERT_NE(bitmap, nullptr);
+                const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+                EXPECT_TRUE(type == FIT_RGBF || type == FIT_RGBAF) << int(type);
+                FreeImage_Unload(bitmap);
+            }
+        }
+    }
+}
+
+TEST(HDRBatchWindowRun, CancelDuringTheThirdOfFiveWritesTheThirdAndLeavesTheRestAndClosesTheScope)
+{
+    BatchRun r;
+    r.WritePictures(5);
+    r.Scan(q(r.source.path()));
+    r.Target(q(r.target.path()));
+    const std::vector<QString> titles = r.Titles();
+    int started = 0;
+    QString logAtCancel;
+    r.Start([&](int) {
+        if (++started != 3) return;
+        r.window.progressCancelRequested();
+        r.window.progressCancelRequested();  // a second click says nothing more
+        logAtCancel = r.window.ProgressScope()->m_pProgressWindow->Log()->toPlainText();
+    });
+    EXPECT_EQ(logAtCancel.count("Wird abgebrochen"), 1) << logAtCancel.toStdString();
+    const SBatchRunReport& report = r.window.LastRunReport();
+    EXPECT_TRUE(report.cancelled);
+    ASSERT_EQ(report.series.size(), 3);
+    EXPECT_EQ(report.passed, QVector<int>({4, 3, 2}));
+    for (int i = 4; i >= 2; --i) EXPECT_TRUE(r.Written(titles[std::size_t(i)] + ".jpg")) << i;
+    for (int i = 1; i >= 0; --i) EXPECT_FALSE(r.Written(titles[std::size_t(i)] + ".jpg")) << i;
+    EXPECT_EQ(r.window.ProgressScope(), nullptr);
+    EXPECT_EQ(HDRProgressThread::Live(), nullptr);
+    EXPECT_FALSE(r.window.CancelRequested());
+}
+
+TEST(HDRBatchWindowRun, ClosingTheWindowDuringARunEndsItAfterItsCurrentSeries)
+{
+    BatchRun r;
+    r.WritePictures(4);
+    r.Scan(q(r.source.path()));
+    r.Target(q(r.target.path()));
+    r.window.startClicked();
+    ASSERT_NE(r.window.ProcessThread(), nullptr);
+    r.window.reject();
+    EXPECT_EQ(r.window.ProcessThread(), nullptr);
+    EXPECT_EQ(r.window.ProgressScope(), nullptr);
+    EXPECT_EQ(HDRProgressThread::Live(), nullptr);
+    EXPECT_FALSE(r.window.isVisible());
+    EXPECT_FALSE(CBatchEngineMode::IsOn());
+    const SBatchRunReport& report = r.window.LastRunReport();
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_LE(report.series.size(), 1);
+    EXPECT_TRUE(r.window.SeriesWidgets().isEmpty());
+    // The worker's finished() arrives afterwards and finds nothing left to end.
+    QTest::qWait(50);
+    EXPECT_EQ(r.window.ProcessThread(), nullptr);
+}
+
+TEST(HDRBatchWindowRun, EditsAfterTheStartChangeNothingOfTheRun)
+{
+    BatchRun r;
+    r.WritePictures(3);
+    r.Scan(q(r.source.path()));
+    r.Target(q(r.target.path()));
+    const std::vector<QString> titles = r.Titles();
+    r.window.SeriesWidgets()[0]->setChecked(false);
+    TestSupport::TempDir other;
+    bool edited = false;
+    r.Start([&](int) {
+        if (edited) return;
+        edited = true;
+        // Uncheck, check and retitle the series still to come; another target and format.
+        r.window.SeriesWidgets()[1]->setChecked(false);
+        r.window.SeriesWidgets()[1]->setTitle("renamed");
+        r.window.SeriesWidgets()[0]->setChecked(true);
+        r.window.TargetPathLineEdit()->setText(q(other.path()));
+        r.window.FormatComboBox()->setCurrentIndex(r.window.FormatComboBox()->findData(".png"));
+    });
+    ASSERT_TRUE(edited);
+    const SBatchRunReport& report = r.window.LastRunReport();
+    ASSERT_EQ(report.series.size(), 2);
+    EXPECT_EQ(report.series[0].fileName, titles[2] + ".jpg");
+    EXPECT_EQ(report.series[1].fileName, titles[1] + ".jpg");
+    EXPECT_TRUE(r.Written(titles[1] + ".jpg"));
+    EXPECT_FALSE(r.Written(titles[0] + ".jpg"));
+    EXPECT_TRUE(fs::is_empty(other.path()));
+}
+
+TEST(HDRBatchWindowRun, FailingSeriesAreReportedByNameAndWhyAndTheRunGoesOn)
+{
+    BatchRun r;
+    r.WritePictures(4);
+    r.Scan(q(r.source.path()));
+    r.Target(q(r.target.path()));
+    const std::vector<QString> titles = r.Titles();
+    // The top series' file is deleted after the scan.
+    ASSERT_TRUE(fs::remove(r.source.path() / (titles[3].toStdString() + ".jpg")));
+    const fs::path away = r.target.path().string() + ".away";
+    r.Start([&](int index) {
+        if (index == 2) {
+            // The target goes (a plain file in its place) while the second series runs.
+            fs::rename(r.target.path(), away);
+            std::ofstream(r.target.path()) << "x";
+        } else if (index == 1) {
+            fs::remove(r.target.path());
+            fs::rename(away, r.target.path());
+            // The third series' work buffer cannot be had.
+            CPostProcessingBuffers::FailNextInits(1);
+        }
+    });
+    CPostProcessingBuffers::FailNextInits(0);
+    const SBatchRunReport& report = r.window.LastRunReport();
+    ASSERT_EQ(report.series.size(), 4);
+    EXPECT_EQ(report.series[0].outcome, EBatchOutcome::eNotLoaded);
+    EXPECT_EQ(report.series[1].outcome, EBatchOutcome::eNotWritten);
+    EXPECT_EQ(report.series[2].outcome, EBatchOutcome::eNoMemory);
+    EXPECT_EQ(report.series[3].outcome, EBatchOutcome::eWritten);
+    EXPECT_EQ(r.Messages(titles[3] + ": Belichtungsreihe konnte nicht geladen werden."), 1);
+    EXPECT_EQ(r.Messages(titles[2] + ": Datei konnte nicht gespeichert werden."), 1);
+    EXPECT_EQ(r.Messages(titles[1] + ": Zu wenig Arbeitsspeicher"), 1);
+    EXPECT_TRUE(r.Written(titles[0] + ".jpg"));
+    EXPECT_FALSE(r.Written(titles[1] + ".jpg"));
+    EXPECT_EQ(report.messages.last(), "Stapelverarbeitung beendet: 1 gespeichert, 3 fehlgeschlagen");
+    // The errors kept the progress window open until Continue; its log named them too.
+    EXPECT_TRUE(r.errorLog.contains(titles[1] + ": Zu wenig Arbeitsspeicher")) << r.errorLog.toStdString();
+}
+
+TEST(HDRBatchWindowRun, TheBrowserHandsBackCheckedImagesInSeriesOrderOrOneSeriesToOpen)
+{
+    BatchRun r;
+    r.window.setWindowMode(1);
+    r.WritePictures(4);
+    // Groups of two: two series.
+    r.window.MatchModeComboBox()->setCurrentIndex(2);
+    testing::internal::CaptureStdout();
+    r.window.SourcePathLineEdit()->setText(q(r.source.path()));
+    r.WaitReady();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(r.window.SeriesWidgets().size(), 2);
+
+    // Nothing checked: the warning, and the window stays open.
+    r.window.LoadSelectedButton()->click();
+    ASSERT_EQ(r.prompt.asked.size(), 1u);
+    EXPECT_EQ(r.prompt.asked[0].title, "Warnung");
+    EXPECT_EQ(r.prompt.asked[0].text, "Bitte wählen Sie eine oder mehrere Dateien aus.");
+    EXPECT_EQ(r.prompt.asked[0].buttons, QStringList({"Ok"}));
+    QTest::qWait(20);
+    EXPECT_TRUE(r.window.isVisible());
+    EXPECT_TRUE(r.window.SelectedFiles().isEmpty());
+
+    // One image of the top series, both of the bottom one: the bottom (first) series' files first.
+    HDRBatchExposureWidget* bottom = r.window.SeriesWidgets()[0];
+    HDRBatchExposureWidget* top = r.window.SeriesWidgets()[1];
+    top->Thumbnail(1)->SetChecked(true);
+    bottom->Thumbnail(0)->SetChecked(true);
+    bottom->Thumbnail(1)->SetChecked(true);
+    const QStringList expected = {bottom->Series()->At(0)->m_sFilePath, bottom->Series()->At(1)->m_sFilePath,
+                                  top->Series()->At(1)->m_sFilePath};
+    r.window.LoadSelectedButton()->click();
+    EXPECT_EQ(r.window.SelectedFiles(), expected);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !r.window.isVisible(); }, 2000));
+
+    // "Als Projekt öffnen" hands the series over and closes the window.
+    r.window.show();
+    r.window.MatchModeComboBox()->setCurrentIndex(2);
+    testing::internal::CaptureStdout();
+    r.window.SourcePathLineEdit()->setText(q(r.source.path()));
+    r.WaitReady();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(r.window.SeriesWidgets().size(), 2);
+    HDRBatchExposureWidget* chosen = r.window.SeriesWidgets()[1];
+    QStringList files;
+    for (int i = 0; i < chosen->Series()->Count(); ++i) files << chosen->Series()->At(i)->m_sFilePath;
+    chosen->OpenAsProjectAction()->trigger();
+    QStringList handed;
+    for (const SExposure& e : r.window.SeriesToOpen()) handed << e.m_sFilePath;
+    EXPECT_EQ(handed, files);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !r.window.isVisible(); }, 2000));
+}
