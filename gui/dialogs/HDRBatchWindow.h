@@ -31,6 +31,7 @@
 #include <memory>
 
 #include "CBatchEngineMode.h"
+#include "CBatchResort.h"
 #include "CBatchRun.h"
 #include "CExposureSeries.h"
 #include "HDRBatchExposureWidget.h"
@@ -152,6 +153,8 @@ public:
     HDRProgressThread* ProgressScope() const { return m_pProgressThread; }
     // What the last finished run did: its series, texts and the slots it passed.
     const SBatchRunReport& LastRunReport() const { return m_lastRunReport; }
+    // The copy step of the resort run (empty: QFile::copy); tests put in one that fails part-way.
+    void SetResortCopyStep(CBatchResort::CopyStep copy) { m_resortCopyStep = std::move(copy); }
 
     // ----- Scan and grouping -------------------------------------------------------------------------
     // Lists and filters m_strLoadedSourcePath and starts the first load wave.
@@ -299,6 +302,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Resort mode's run, in place of the worker, inside the run's progress scope: from the top slot to
+    // the bottom one, the remembered files of every checked series are copied under the mask's names
+    // (CBatchResort), each failure listed in the progress window; every slot is then emptied
+    // (removeBatchExposure). The series numbers follow the slots: unchecked and removed series leave gaps.
+    void runResort(const SBatchRunSnapshot& snapshot);
     void buildSourceSection(QHBoxLayout* row);
     void buildTargetSection(QHBoxLayout* row);
     void buildFilterSection(QVBoxLayout* content);
@@ -405,4 +413,5 @@ private:
     bool m_bRecalculateHDR = true;
     std::shared_ptr<const CPostProcessing> m_runPreset;
     SBatchRunReport m_lastRunReport;
+    CBatchResort::CopyStep m_resortCopyStep;
 };

@@ -176,6 +176,12 @@ void HDRBatchWindow::startBatchProcess()
         }
         widgets.append(widget);
     }
+    if (m_pResortCheckBox->isChecked()) {
+        // No worker: the files are copied here, on the GUI thread, while the scope's window shows the lines.
+        runResort(snapshot);
+        batchProcessFinished();
+        return;
+    }
     if (HDRProgressWindow* progress = m_pProgressThread->m_pProgressWindow)
         if (auto* cancel = qobject_cast<QPushButton*>(progress->EnableCancelButton(true)))
             connect(cancel, &QPushButton::clicked, this, &HDRBatchWindow::progressCancelRequested);
