@@ -276,6 +276,12 @@ TEST(HDRBatchWindowEdit, EditsOfTheGroupingKeepTheSlotsAndTheCount)
              e.Settle();
              EXPECT_EQ(e.Counts(), std::vector<int>({3, -1, 1}));
              EXPECT_TRUE(e.W(1)->isHidden());
+             // What a run starts from: the removed slot holds nothing to process.
+             const SBatchRunSnapshot run = e.window.TakeRunSnapshot();
+             ASSERT_EQ(run.series.size(), 3);
+             EXPECT_TRUE(run.series[0].present && run.series[0].checked);
+             EXPECT_FALSE(run.series[1].present || run.series[1].checked);
+             EXPECT_EQ(run.CheckedCount(), 2);
          }},
     };
     for (const Case& c : cases) {
