@@ -75,20 +75,18 @@ QString CBatchRun::ProgressText(int processed, int total, double estimateMs)
 
 QString CBatchRun::EndText(const SBatchRunReport& report)
 {
-    return tr("Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen").arg(report.Written()).arg(report.Failed());
+    return tr("Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen")
+        .arg(report.Written())
+        .arg(report.Failed());
 }
 
 QString CBatchRun::FailureText(EBatchOutcome outcome)
 {
     switch (outcome) {
-    case EBatchOutcome::eNotLoaded:
-        return tr("Belichtungsreihe konnte nicht geladen werden.");
-    case EBatchOutcome::eNoMemory:
-        return tr("Zu wenig Arbeitsspeicher");
-    case EBatchOutcome::eNotWritten:
-        return tr("Datei konnte nicht gespeichert werden.");
-    case EBatchOutcome::eWritten:
-        break;
+    case EBatchOutcome::eNotLoaded: return tr("Belichtungsreihe konnte nicht geladen werden.");
+    case EBatchOutcome::eNoMemory: return tr("Zu wenig Arbeitsspeicher");
+    case EBatchOutcome::eNotWritten: return tr("Datei konnte nicht gespeichert werden.");
+    case EBatchOutcome::eWritten: break;
     }
     return {};
 }

@@ -48,8 +48,8 @@ struct SBatchSeriesReport {
     QString title;
     QString fileName;  // the name written (or meant to be written); empty when none was made
     EBatchOutcome outcome = EBatchOutcome::eNotWritten;
-    float animationCount = 0.0f;               // the engine's counter while the series ran
-    int randomSeed = 0;                        // the seed drawn for it
+    float animationCount = 0.0f;              // the engine's counter while the series ran
+    int randomSeed = 0;                       // the seed drawn for it
     std::array<float, 3> luminance{0, 0, 0};  // the engine's luminance weights while it ran
 };
 

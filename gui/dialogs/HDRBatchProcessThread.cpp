@@ -20,8 +20,7 @@ QString text(const char* key) { return QCoreApplication::translate("HDRBatchWind
 HDRBatchProcessThread::HDRBatchProcessThread(HDRBatchWindow* window, SBatchRunSnapshot snapshot,
                                              QVector<HDRBatchExposureWidget*> widgets)
     : QThread(nullptr), m_pBatchWindow(window), m_snapshot(std::move(snapshot)), m_widgets(std::move(widgets))
-{
-}
+{}
 
 HDRBatchProcessThread::~HDRBatchProcessThread() { wait(); }
 
@@ -48,8 +47,8 @@ SBatchSeriesReport HDRBatchProcessThread::processSeries(int index)
         if (bitmap) {
             report.fileName = CBatchRun::FreeFileName(folder, entry.title, ending);
             message(text("Speichere") + QLatin1Char(' ') + report.fileName, 0);
-            const QSize size = widget->Series() ? QSize(int(widget->Series()->m_uiWidth), int(widget->Series()->m_uiHeight))
-                                                : QSize();
+            const QSize size =
+                widget->Series() ? QSize(int(widget->Series()->m_uiWidth), int(widget->Series()->m_uiHeight)) : QSize();
             outcome = CSimpleImageWriters::SaveImageFileFromFiBitmap(folder + report.fileName, size.width(),
                                                                      size.height(), bitmap)
                           ? EBatchOutcome::eWritten
@@ -57,7 +56,8 @@ SBatchSeriesReport HDRBatchProcessThread::processSeries(int index)
             CBatchGrouping::ReleaseBitmap(bitmap);
         }
     } else {
-        const unsigned short* picture = widget ? widget->CalculateResult(m_snapshot.inputs, m_buffers, &outcome) : nullptr;
+        const unsigned short* picture =
+            widget ? widget->CalculateResult(m_snapshot.inputs, m_buffers, &outcome) : nullptr;
         if (picture) {
             report.fileName = CBatchRun::FreeFileName(folder, entry.title, ending);
             message(text("Speichere") + QLatin1Char(' ') + report.fileName, 0);
@@ -66,8 +66,8 @@ SBatchSeriesReport HDRBatchProcessThread::processSeries(int index)
             const CExposure* master = series ? series->Master() : nullptr;
             const QString masterPath = master ? master->m_sFilePath : QString();
             const CResultWriter writer(series, nullptr);
-            outcome = writer.Save(folder + report.fileName, picture, 100, false, size.width(), size.height(), masterPath,
-                                  nullptr)
+            outcome = writer.Save(folder + report.fileName, picture, 100, false, size.width(), size.height(),
+                                  masterPath, nullptr)
                           ? EBatchOutcome::eWritten
                           : EBatchOutcome::eNotWritten;
         }

@@ -25,8 +25,7 @@ class HDRBatchProcessThread : public QThread {
     Q_OBJECT
 public:
     // widgets: the series widgets of the snapshot's slots (null for empty slots).
-    HDRBatchProcessThread(HDRBatchWindow* window, SBatchRunSnapshot snapshot,
-                          QVector<HDRBatchExposureWidget*> widgets);
+    HDRBatchProcessThread(HDRBatchWindow* window, SBatchRunSnapshot snapshot, QVector<HDRBatchExposureWidget*> widgets);
     ~HDRBatchProcessThread() override;
 
     const SBatchRunSnapshot& Snapshot() const { return m_snapshot; }

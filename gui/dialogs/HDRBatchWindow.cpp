@@ -565,7 +565,8 @@ HDRBatchExposureWidget* HDRBatchWindow::CreateSeriesWidget()
 {
     auto* widget = new HDRBatchExposureWidget(m_iWindowMode, [this] { return MergeInputs(); });
     widget->SetImportApplication(m_session.HandOver().ImportApplication());
-    connect(widget, &HDRBatchExposureWidget::openSeriesAsProject, this, &HDRBatchWindow::contextMenuOpenSeriesAsProject);
+    connect(widget, &HDRBatchExposureWidget::openSeriesAsProject, this,
+            &HDRBatchWindow::contextMenuOpenSeriesAsProject);
     return widget;
 }
 

@@ -97,8 +97,8 @@ void HDRBatchWindow::previewsThreadFinished()
     if (sender() && sender() != m_pPreviewsThread) return;  // a thread stopped meanwhile
     m_pProgressBar->setValue(m_pProgressBar->maximum());
     m_iPreviewFirst = m_iPreviewLast = -1;
-    m_pStatusLabel->setText(text(m_iWindowMode == 1 ? "Bildersuche abgeschlossen"
-                                                    : "Belichtungsreihen anpassen oder Berechnung starten"));
+    m_pStatusLabel->setText(
+        text(m_iWindowMode == 1 ? "Bildersuche abgeschlossen" : "Belichtungsreihen anpassen oder Berechnung starten"));
     QMutexLocker lock(&m_Mutex);
     m_bPreviewsFinished = true;
     if (m_bStartRequested) startBatchProcess();

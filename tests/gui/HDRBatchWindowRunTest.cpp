@@ -120,7 +120,8 @@ struct BatchRun {
     }
     void WaitReady()
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.IsLoadingImages() && window.PreviewsFinished(); }, kTimeoutMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window.IsLoadingImages() && window.PreviewsFinished(); }, kTimeoutMs));
     }
     void Target(const QString& folder, const QString& ending = ".jpg")
     {
@@ -144,7 +145,8 @@ struct BatchRun {
     void WaitEnd()
     {
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return !window.StartRequested() && !window.ProcessThread() && !window.ProgressScope(); }, kTimeoutMs));
+            [&] { return !window.StartRequested() && !window.ProcessThread() && !window.ProgressScope(); },
+            kTimeoutMs));
     }
     // The titles of the series slots, index 0 (the bottom of the list) first.
     std::vector<QString> Titles() const
@@ -246,6 +248,8 @@ TEST(HDRBatchWindowRun, TheCheckedSeriesRunFromTheTopWithTheirCountsAndEveryOneI
     // The second from the top is unchecked.
     r.window.SeriesWidgets()[2]->setChecked(false);
     // The store's luminance sliders count, not the engine's weights as they stand at the start.
+    float before[3];
+    MP_UI_GetLuminanzConvRGB(&before[0], &before[1], &before[2]);
     r.session.Options().SetLuminanceRGBSliderValues(0.5f, 0.3f, 0.2f);
     float expected[3];
     MP_UI_GetLuminanzConvRGB(&expected[0], &expected[1], &expected[2]);
@@ -292,6 +296,7 @@ TEST(HDRBatchWindowRun, TheCheckedSeriesRunFromTheTopWithTheirCountsAndEveryOneI
     EXPECT_EQ(r.window.StartButton()->text(), "Starten");
     EXPECT_TRUE(r.window.StartButton()->isEnabled());
     EXPECT_EQ(HDRProgressThread::Live(), nullptr);
+    MP_UI_SetLuminanzConvRGB(before[0], before[1], before[2]);
 }
 
 TEST(HDRBatchWindowRun, ExistingFilesAreNeverReplacedInEitherModeTheNamesAreNumberedFromZero)

@@ -787,8 +787,8 @@ TEST_F(WorkflowTest, TheBrowsersChoiceOpensAsTheNewDocumentOneSeriesOrTheChecked
     const QString folder = Temp() + "/pictures";
     QDir().mkpath(folder);
     for (int k = 0; k < 6; ++k)
-        ASSERT_TRUE(BatchFolders::WriteJpeg((folder + QString("/pic%1.jpg").arg(k)).toStdString(), 640, 520,
-                                            unsigned(k + 1)));
+        ASSERT_TRUE(
+            BatchFolders::WriteJpeg((folder + QString("/pic%1.jpg").arg(k)).toStdString(), 640, 520, unsigned(k + 1)));
     struct Case {
         const char* name;
         bool asProject;
@@ -803,8 +803,8 @@ TEST_F(WorkflowTest, TheBrowsersChoiceOpensAsTheNewDocumentOneSeriesOrTheChecked
             scripted = true;
             batch->MatchModeComboBox()->setCurrentIndex(3);
             batch->SourcePathLineEdit()->setText(folder);
-            const bool ready = QTest::qWaitFor(
-                [&] { return !batch->IsLoadingImages() && batch->PreviewsFinished(); }, 60000);
+            const bool ready =
+                QTest::qWaitFor([&] { return !batch->IsLoadingImages() && batch->PreviewsFinished(); }, 60000);
             if (!ready || batch->SeriesWidgets().size() != 2) {
                 batch->close();
                 return;
