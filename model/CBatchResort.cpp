@@ -163,8 +163,8 @@ bool CBatchResort::copyOne(const SCopy& copy, QVector<SFailure>& failures) const
     // QFile::rename does not replace an existing file: a file of the name made meanwhile stays.
     if (!QFile::rename(part, copy.target)) {
         removeIfThere(part);
-        failures.append({QFileInfo::exists(copy.target) ? EFailure::eTargetExists : EFailure::eRename, copy.source,
-                         copy.target});
+        failures.append(
+            {QFileInfo::exists(copy.target) ? EFailure::eTargetExists : EFailure::eRename, copy.source, copy.target});
         return false;
     }
     // The source goes only when its copy is in place under the new name with the source's size.
@@ -179,19 +179,16 @@ bool CBatchResort::copyOne(const SCopy& copy, QVector<SFailure>& failures) const
 QString CBatchResort::Describe(const SFailure& f)
 {
     switch (f.kind) {
-        case EFailure::eFolder:
-            return text("Zielordner fehlt oder kann nicht angelegt werden, nicht kopiert: %1 -> %2")
-                .arg(f.source, f.target);
-        case EFailure::eTargetExists:
-            return text("Zieldatei existiert bereits, nicht kopiert: %1 -> %2").arg(f.source, f.target);
-        case EFailure::eCopy:
-            return text("Datei konnte nicht kopiert werden: %1 -> %2").arg(f.source, f.target);
-        case EFailure::eIncomplete:
-            return text("Kopie unvollständig und entfernt: %1 -> %2").arg(f.source, f.target);
-        case EFailure::eRename:
-            return text("Kopie konnte nicht umbenannt werden und wurde entfernt: %1 -> %2").arg(f.source, f.target);
-        case EFailure::eDelete:
-            return text("Originaldatei konnte nicht gelöscht werden: %1").arg(f.source);
+    case EFailure::eFolder:
+        return text("Zielordner fehlt oder kann nicht angelegt werden, nicht kopiert: %1 -> %2")
+            .arg(f.source, f.target);
+    case EFailure::eTargetExists:
+        return text("Zieldatei existiert bereits, nicht kopiert: %1 -> %2").arg(f.source, f.target);
+    case EFailure::eCopy: return text("Datei konnte nicht kopiert werden: %1 -> %2").arg(f.source, f.target);
+    case EFailure::eIncomplete: return text("Kopie unvollständig und entfernt: %1 -> %2").arg(f.source, f.target);
+    case EFailure::eRename:
+        return text("Kopie konnte nicht umbenannt werden und wurde entfernt: %1 -> %2").arg(f.source, f.target);
+    case EFailure::eDelete: return text("Originaldatei konnte nicht gelöscht werden: %1").arg(f.source);
     }
     return QString();
 }

@@ -62,7 +62,7 @@ public:
     };
     // What one series will do, worked out before anything is copied.
     struct SPlan {
-        QString folder;        // where the copies go, ending in "/"
+        QString folder;           // where the copies go, ending in "/"
         bool makeFolder = false;  // the series' own folder, made before the first copy
         QVector<SCopy> copies;
         QVector<SFailure> failures;  // files refused by the checks; they are not copied

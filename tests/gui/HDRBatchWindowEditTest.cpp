@@ -113,7 +113,8 @@ struct Edits {
             const fs::path folder = dir.file("pictures");
             fs::create_directory(folder);
             for (int k = 0; k < 7; ++k)
-                EXPECT_TRUE(BatchFolders::WriteJpeg(folder / ("img" + std::to_string(k) + ".jpg"), 640, 520, unsigned(k)));
+                EXPECT_TRUE(
+                    BatchFolders::WriteJpeg(folder / ("img" + std::to_string(k) + ".jpg"), 640, 520, unsigned(k)));
             window.MatchModeComboBox()->setCurrentIndex(3);  // "3-Bilder Gruppierung"
             window.SourcePathLineEdit()->setText(q(folder));
             EXPECT_TRUE(QTest::qWaitFor([&] { return !window.IsLoadingImages(); }, kLoadTimeoutMs));
@@ -321,11 +322,7 @@ TEST(HDRBatchWindowEdit, TheMaskKeepsItsCharacterSetAtOnceAndTheResortWarningCom
         const char* shown;
     };
     const Case cases[] = {
-        {"ü", "_"},
-        {"%", "_"},
-        {"/", "_"},
-        {"Urlaub_ü%/##", "Urlaub____##"},
-        {"AZaz09-+()_ #&$", "AZaz09-+()_ #&$"},
+        {"ü", "_"}, {"%", "_"}, {"/", "_"}, {"Urlaub_ü%/##", "Urlaub____##"}, {"AZaz09-+()_ #&$", "AZaz09-+()_ #&$"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -108,8 +108,8 @@ struct Resort {
         window.show();
         window.MatchModeComboBox()->setCurrentIndex(3);  // "3-Bilder Gruppierung": the brackets in load order
         window.SourcePathLineEdit()->setText(q(source));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.IsLoadingImages() && window.PreviewsFinished(); },
-                                    kTimeoutMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window.IsLoadingImages() && window.PreviewsFinished(); }, kTimeoutMs));
         testing::internal::GetCapturedStdout();
         window.TargetPathLineEdit()->setText(q(target));
         window.ResortCheckBox()->click();
@@ -134,13 +134,15 @@ struct Resort {
         for (const HDRBatchExposureWidget* w : window.SeriesWidgets()) {
             std::vector<fs::path> names;
             if (w && w->Series())
-                for (int k = 0; k < w->Series()->Count(); ++k) names.emplace_back(w->Series()->At(k)->m_sFilePath.toStdString());
+                for (int k = 0; k < w->Series()->Count(); ++k)
+                    names.emplace_back(w->Series()->At(k)->m_sFilePath.toStdString());
             files.push_back(names);
         }
         testing::internal::CaptureStdout();
         window.startClicked();
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return !window.StartRequested() && !window.ProcessThread() && !window.ProgressScope(); }, kTimeoutMs));
+            [&] { return !window.StartRequested() && !window.ProcessThread() && !window.ProgressScope(); },
+            kTimeoutMs));
         testing::internal::GetCapturedStdout();
     }
     QString EndLine() const
@@ -185,7 +187,8 @@ TEST(HDRBatchWindowResort, TheCheckedSeriesAreCopiedUnderTheMasksNamesByteForByt
          "#_#_#_#_#_#_#_#",
          false,
          [](Resort& r) { r.W(0)->setChecked(false); },
-         {{"", {}}, {"", {"2_1_0_0_0_0_0_0.jpg", "2_2_0_0_0_0_0_0.jpg", "2_3_0_0_0_0_0_0.jpg"}},
+         {{"", {}},
+          {"", {"2_1_0_0_0_0_0_0.jpg", "2_2_0_0_0_0_0_0.jpg", "2_3_0_0_0_0_0_0.jpg"}},
           {"", {"1_1_0_0_0_0_0_0.jpg", "1_2_0_0_0_0_0_0.jpg", "1_3_0_0_0_0_0_0.jpg"}}}},
     };
     for (const Case& c : cases) {
@@ -221,7 +224,8 @@ TEST(HDRBatchWindowResort, TheCheckedSeriesAreCopiedUnderTheMasksNamesByteForByt
         // Every slot left the window, and the window is back at its defaults.
         EXPECT_TRUE(r.window.SeriesWidgets().isEmpty());
         EXPECT_EQ(r.window.LastRunReport().passed, QVector<int>({2, 1, 0}));
-        EXPECT_EQ(r.EndLine(), QStringLiteral("Dateisortierung beendet: %1 Dateien kopiert, 0 fehlgeschlagen").arg(copies));
+        EXPECT_EQ(r.EndLine(),
+                  QStringLiteral("Dateisortierung beendet: %1 Dateien kopiert, 0 fehlgeschlagen").arg(copies));
         EXPECT_TRUE(r.errorLog.isEmpty()) << r.errorLog.toStdString();
     }
 }
@@ -238,24 +242,20 @@ TEST(HDRBatchWindowResort, EveryFailureIsListedByNameTheRunGoesOnAndTheSourcesSt
         const char* reason;  // the line each failed file gets
         int failures;
         int copied;
-        int targetFiles;     // files below the target afterwards
+        int targetFiles;  // files below the target afterwards
         int sourcesLeft;
     };
     const Case cases[] = {
-        {"a target file that exists stays, and so does its source",
-         false,
+        {"a target file that exists stays, and so does its source", false,
          [&](Resort& r, auto&) { std::ofstream(r.target / "Name_001_02.jpg") << earlier; },
          "Zieldatei existiert bereits, nicht kopiert: ", 1, 8, 9, 1},
-        {"a read-only target: no copy, no deletion",
-         false,
+        {"a read-only target: no copy, no deletion", false,
          [](Resort& r, auto& lock) { lock = std::make_unique<TestSupport::LockedFolder>(r.target); },
          "Datei konnte nicht kopiert werden: ", 9, 0, 0, 9},
-        {"sources that cannot be deleted",
-         false,
+        {"sources that cannot be deleted", false,
          [](Resort& r, auto& lock) { lock = std::make_unique<TestSupport::LockedFolder>(r.source); },
          "Originaldatei konnte nicht gelöscht werden: ", 9, 9, 9, 9},
-        {"a copy that stops after half its bytes",
-         false,
+        {"a copy that stops after half its bytes", false,
          [](Resort& r, auto&) {
              r.window.SetResortCopyStep([](const QString& from, const QString& to) {
                  const std::string bytes = readAll(from.toStdString());
@@ -264,8 +264,7 @@ TEST(HDRBatchWindowResort, EveryFailureIsListedByNameTheRunGoesOnAndTheSourcesSt
              });
          },
          "Datei konnte nicht kopiert werden: ", 9, 0, 0, 9},
-        {"a title that would leave the target becomes one folder inside it",
-         true,
+        {"a title that would leave the target becomes one folder inside it", true,
          [](Resort& r, auto&) {
              for (int i = 0; i < 3; ++i) r.W(i)->setTitle(QStringLiteral("../escape"));
          },

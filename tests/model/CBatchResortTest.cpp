@@ -108,9 +108,17 @@ TEST(CBatchResort, ATitleBecomesOnePlainFolderName)
         const char* folder;
     };
     const Case cases[] = {
-        {"Atrium_0_1_2_jpg", "Atrium_0_1_2_jpg"}, {"../escape", ".._escape"}, {"..", "__"},
-        {".", "_"},  {"...", "___"},  {"", "_"}, {"a/b/c", "a_b_c"}, {"a\\..\\b", "a_.._b"},
-        {"/abs", "_abs"}, {"Büro 1", "Büro 1"}, {"line\nbreak", "line_break"},
+        {"Atrium_0_1_2_jpg", "Atrium_0_1_2_jpg"},
+        {"../escape", ".._escape"},
+        {"..", "__"},
+        {".", "_"},
+        {"...", "___"},
+        {"", "_"},
+        {"a/b/c", "a_b_c"},
+        {"a\\..\\b", "a_.._b"},
+        {"/abs", "_abs"},
+        {"Büro 1", "Büro 1"},
+        {"line\nbreak", "line_break"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -139,7 +147,8 @@ protected:
         ASSERT_EQ(s_files.size(), 3u) << "make_bracket.py needs python3-numpy and python3-opencv, and exiftool";
         fs::create_directory(source);
         fs::create_directory(target);
-        const std::vector<std::vector<std::string>> series = {{"a.jpg", "b.jpg"}, {"c.jpg", "d.jpg", "e.jpg"}, {"f.jpg"}};
+        const std::vector<std::vector<std::string>> series = {
+            {"a.jpg", "b.jpg"}, {"c.jpg", "d.jpg", "e.jpg"}, {"f.jpg"}};
         int k = 0;
         for (const auto& names : series) {
             QStringList files;
@@ -189,18 +198,30 @@ TEST_F(CBatchResortFiles, EachSeriesIsCopiedUnderTheNamesOfTheMaskByteForByte)
         {"default mask, one folder",
          "Name_###_##",
          false,
-         {{"a.jpg", "Name_001_01.jpg"}, {"b.jpg", "Name_001_02.jpg"}, {"c.jpg", "Name_002_01.jpg"},
-          {"d.jpg", "Name_002_02.jpg"}, {"e.jpg", "Name_002_03.jpg"}, {"f.jpg", "Name_003_01.jpg"}}},
+         {{"a.jpg", "Name_001_01.jpg"},
+          {"b.jpg", "Name_001_02.jpg"},
+          {"c.jpg", "Name_002_01.jpg"},
+          {"d.jpg", "Name_002_02.jpg"},
+          {"e.jpg", "Name_002_03.jpg"},
+          {"f.jpg", "Name_003_01.jpg"}}},
         {"three fields",
          "A#B#C#",
          false,
-         {{"a.jpg", "A1B1C0.jpg"}, {"b.jpg", "A1B2C0.jpg"}, {"c.jpg", "A2B1C0.jpg"}, {"d.jpg", "A2B2C0.jpg"},
-          {"e.jpg", "A2B3C0.jpg"}, {"f.jpg", "A3B1C0.jpg"}}},
+         {{"a.jpg", "A1B1C0.jpg"},
+          {"b.jpg", "A1B2C0.jpg"},
+          {"c.jpg", "A2B1C0.jpg"},
+          {"d.jpg", "A2B2C0.jpg"},
+          {"e.jpg", "A2B3C0.jpg"},
+          {"f.jpg", "A3B1C0.jpg"}}},
         {"empty mask, a folder per series",
          "",
          true,
-         {{"a.jpg", "Top/_001_01.jpg"}, {"b.jpg", "Top/_001_02.jpg"}, {"c.jpg", "Middle/_002_01.jpg"},
-          {"d.jpg", "Middle/_002_02.jpg"}, {"e.jpg", "Middle/_002_03.jpg"}, {"f.jpg", "Low/_003_01.jpg"}}},
+         {{"a.jpg", "Top/_001_01.jpg"},
+          {"b.jpg", "Top/_001_02.jpg"},
+          {"c.jpg", "Middle/_002_01.jpg"},
+          {"d.jpg", "Middle/_002_02.jpg"},
+          {"e.jpg", "Middle/_002_03.jpg"},
+          {"f.jpg", "Low/_003_01.jpg"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,8 +284,12 @@ TEST_F(CBatchResortFiles, FailuresAreReportedByNameAndNoSourceOfAFailedStepIsDel
          [&](CBatchResortFiles& t) { lock = std::make_unique<TestSupport::LockedFolder>(t.target); },
          false,
          {},
-         {{EFailure::eCopy, "a.jpg"}, {EFailure::eCopy, "b.jpg"}, {EFailure::eCopy, "c.jpg"},
-          {EFailure::eCopy, "d.jpg"}, {EFailure::eCopy, "e.jpg"}, {EFailure::eCopy, "f.jpg"}},
+         {{EFailure::eCopy, "a.jpg"},
+          {EFailure::eCopy, "b.jpg"},
+          {EFailure::eCopy, "c.jpg"},
+          {EFailure::eCopy, "d.jpg"},
+          {EFailure::eCopy, "e.jpg"},
+          {EFailure::eCopy, "f.jpg"}},
          {},
          {},
          true},
@@ -272,8 +297,12 @@ TEST_F(CBatchResortFiles, FailuresAreReportedByNameAndNoSourceOfAFailedStepIsDel
          [&](CBatchResortFiles& t) { lock = std::make_unique<TestSupport::LockedFolder>(t.source); },
          false,
          {},
-         {{EFailure::eDelete, "a.jpg"}, {EFailure::eDelete, "b.jpg"}, {EFailure::eDelete, "c.jpg"},
-          {EFailure::eDelete, "d.jpg"}, {EFailure::eDelete, "e.jpg"}, {EFailure::eDelete, "f.jpg"}},
+         {{EFailure::eDelete, "a.jpg"},
+          {EFailure::eDelete, "b.jpg"},
+          {EFailure::eDelete, "c.jpg"},
+          {EFailure::eDelete, "d.jpg"},
+          {EFailure::eDelete, "e.jpg"},
+          {EFailure::eDelete, "f.jpg"}},
          {},
          {"Name_001_01.jpg", "Name_001_02.jpg", "Name_002_01.jpg", "Name_002_02.jpg", "Name_002_03.jpg",
           "Name_003_01.jpg"},
@@ -282,16 +311,24 @@ TEST_F(CBatchResortFiles, FailuresAreReportedByNameAndNoSourceOfAFailedStepIsDel
          [](CBatchResortFiles&) {},
          false,
          halfCopy(false),
-         {{EFailure::eCopy, "a.jpg"}, {EFailure::eCopy, "b.jpg"}, {EFailure::eCopy, "c.jpg"},
-          {EFailure::eCopy, "d.jpg"}, {EFailure::eCopy, "e.jpg"}, {EFailure::eCopy, "f.jpg"}},
+         {{EFailure::eCopy, "a.jpg"},
+          {EFailure::eCopy, "b.jpg"},
+          {EFailure::eCopy, "c.jpg"},
+          {EFailure::eCopy, "d.jpg"},
+          {EFailure::eCopy, "e.jpg"},
+          {EFailure::eCopy, "f.jpg"}},
          {},
          {}},
         {"a copy of half the bytes that claims success",
          [](CBatchResortFiles&) {},
          false,
          halfCopy(true),
-         {{EFailure::eIncomplete, "a.jpg"}, {EFailure::eIncomplete, "b.jpg"}, {EFailure::eIncomplete, "c.jpg"},
-          {EFailure::eIncomplete, "d.jpg"}, {EFailure::eIncomplete, "e.jpg"}, {EFailure::eIncomplete, "f.jpg"}},
+         {{EFailure::eIncomplete, "a.jpg"},
+          {EFailure::eIncomplete, "b.jpg"},
+          {EFailure::eIncomplete, "c.jpg"},
+          {EFailure::eIncomplete, "d.jpg"},
+          {EFailure::eIncomplete, "e.jpg"},
+          {EFailure::eIncomplete, "f.jpg"}},
          {},
          {}},
         {"a series folder that cannot be made (a file holds its name)",
@@ -305,8 +342,12 @@ TEST_F(CBatchResortFiles, FailuresAreReportedByNameAndNoSourceOfAFailedStepIsDel
          [](CBatchResortFiles& t) { fs::remove_all(t.target); },
          false,
          {},
-         {{EFailure::eFolder, "a.jpg"}, {EFailure::eFolder, "b.jpg"}, {EFailure::eFolder, "c.jpg"},
-          {EFailure::eFolder, "d.jpg"}, {EFailure::eFolder, "e.jpg"}, {EFailure::eFolder, "f.jpg"}},
+         {{EFailure::eFolder, "a.jpg"},
+          {EFailure::eFolder, "b.jpg"},
+          {EFailure::eFolder, "c.jpg"},
+          {EFailure::eFolder, "d.jpg"},
+          {EFailure::eFolder, "e.jpg"},
+          {EFailure::eFolder, "f.jpg"}},
          {},
          {}},
     };
@@ -334,8 +375,7 @@ TEST_F(CBatchResortFiles, FailuresAreReportedByNameAndNoSourceOfAFailedStepIsDel
         }
         EXPECT_EQ(got, c.failures);
         lock.reset();
-        for (const std::string& name : all)
-            EXPECT_EQ(fs::exists(source / name), !c.deleted.count(name)) << name;
+        for (const std::string& name : all) EXPECT_EQ(fs::exists(source / name), !c.deleted.count(name)) << name;
         EXPECT_EQ(tree(target), c.targetTree);
         if (c.earlierFileKept) {
             EXPECT_EQ(readAll(target / "Name_002_02.jpg"), keep);
@@ -356,10 +396,10 @@ TEST_F(CBatchResortFiles, BadTitlesMakeOneFolderInsideTheTargetAndNoneOutsideIt)
         EXPECT_TRUE(r.failures.isEmpty());
         EXPECT_EQ(r.copied, 1);
     }
-    EXPECT_EQ(tree(target), std::set<std::string>({"inner", "inner/.._escape", "inner/.._escape/_001_01.jpg", "inner/__",
-                                                   "inner/__/_002_01.jpg", "inner/___", "inner/___/_003_01.jpg",
-                                                   "inner/a_.._.._b", "inner/a_.._.._b/_004_01.jpg", "inner/_",
-                                                   "inner/_/_005_01.jpg"}));
+    EXPECT_EQ(tree(target),
+              std::set<std::string>({"inner", "inner/.._escape", "inner/.._escape/_001_01.jpg", "inner/__",
+                                     "inner/__/_002_01.jpg", "inner/___", "inner/___/_003_01.jpg", "inner/a_.._.._b",
+                                     "inner/a_.._.._b/_004_01.jpg", "inner/_", "inner/_/_005_01.jpg"}));
     std::set<std::string> top;
     for (const auto& entry : fs::directory_iterator(dir.path())) top.insert(entry.path().filename().string());
     EXPECT_EQ(top, std::set<std::string>({"source", "target"}));
