@@ -18,6 +18,10 @@
 // waves of HDRBatchLoadThread and groups each decoded image on the GUI thread by the rules of
 // CBatchGrouping: automatically by picture congruence and capture time, or in fixed groups.
 //
+// The user then edits the grouping (the slots under "Editing the grouping": cut and paste, delete,
+// move into a new series, remove series) and may switch Start to the resort mode, which copies the
+// files of the checked series under the name mask's names (HDRBatchWindowResort.cpp, CBatchResort).
+//
 // Threading: GUI thread only; the batch worker reads CancelRequested alone (the rest of what it
 // needs is in the snapshot taken before it starts). The load threads touch no
 // widget: their finished() reaches loadThreadFinished queued on the GUI thread.
