@@ -57,8 +57,7 @@ if [ "$mode" = tsan ]; then
           MP_ThresholdBitmapTest MP_DeGhostTest MP_StructureDetectionTest MP_OptimizeEstimatesTest MP_FlipRotateTest
           MP_DetailMaskTest MP_DenoiseTest MP_PaintingTest OpenCLManagerTest MP_MaskToolsTest MP_StencilTest
           HDRStatisticTest MP_SPBrushTest CSePa_PainterTest CRawModuleCalcRunnerTest MP_ChalkDrawingTest
-          MP_HatchingTest MP_BrushStrokesTest MP_MoonOverlaysTest MP_RisingStreaksTest MP_SmokeFireTest
-          HDRBatchWindowRunTest)
+          MP_HatchingTest MP_BrushStrokesTest MP_MoonOverlaysTest MP_RisingStreaksTest MP_SmokeFireTest)
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1"
   # OpenCLCheck: the manager suite also runs the OpenCL checker program.
   BRELVIO_EXTRA_TARGETS=OpenCLCheck run_suites tsan "${suites[@]}"

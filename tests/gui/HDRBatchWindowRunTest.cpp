@@ -7,6 +7,7 @@
 
 #include <FreeImage.h>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -200,6 +201,35 @@ TEST(HDRBatchWindowRun, StartWhilePreviewsRunWaitsWithStarteAndRunsAfterTheLastP
     EXPECT_TRUE(r.window.StartButton()->isEnabled());
     EXPECT_EQ(r.window.StartButton()->text(), "Starten");
     EXPECT_FALSE(r.window.StartRequested());
+}
+
+TEST(HDRBatchWindowRun, RequestsOfAStoppedPreviewThreadAndEmptiedSlotsAreSkippedByPreviewsAndTheRun)
+{
+    BatchRun r;
+    r.WritePictures(3);
+    r.Scan(q(r.source.path()));
+    r.Target(q(r.target.path()));
+    ASSERT_EQ(r.window.SeriesWidgets().size(), 3);
+    const std::vector<QString> titles = r.Titles();
+    // A slot emptied (as the resort run leaves them), then requests for it and past the end.
+    r.window.removeBatchExposure(1);
+    EXPECT_EQ(r.window.SeriesWidgets()[1], nullptr);
+    EXPECT_EQ(r.window.SeriesGroupBox()->title(), "Belichtungsreihen: 2");
+    r.window.calculatePreview(1);
+    r.window.calculatePreview(7);
+    // A preview thread stopped at once: what it posted before the stop changes nothing.
+    r.window.startPreviewCalculation(-1, -1, true);
+    r.window.stopPreviewCalculation();
+    EXPECT_FALSE(r.window.PreviewsFinished());
+    r.window.startPreviewCalculation(-1, -1, true);
+    r.WaitReady();
+    r.Start();
+    const SBatchRunReport& report = r.window.LastRunReport();
+    ASSERT_EQ(report.series.size(), 2);
+    EXPECT_EQ(report.series[0].fileName, titles[2] + ".jpg");
+    EXPECT_EQ(report.series[1].fileName, titles[0] + ".jpg");
+    EXPECT_EQ(report.passed, QVector<int>({2, 1, 0}));
+    EXPECT_EQ(report.messages.last(), "Stapelverarbeitung beendet: 2 gespeichert, 0 fehlgeschlagen");
 }
 
 TEST(HDRBatchWindowRun, StartWithoutAScannedFolderAsksForTheSourceAndAnUnusableTargetForTheTarget)
