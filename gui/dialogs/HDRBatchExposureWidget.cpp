@@ -469,7 +469,8 @@ QList<QAction*> HDRBatchExposureWidget::PrepareContextMenu(const QPoint& pos)
 
 void HDRBatchExposureWidget::contextMenuEvent(QContextMenuEvent* event)
 {
-    HDRBatchWindow::s_pCurrentExposureLabel = nullptr;
+    // The hover preview closes with the menu's opening: with no current label, no later leave would close it.
+    clearHoverPreview();
     HDRBatchWindow::s_bContextMenuOpen = true;
     if (isCheckable()) setChecked(true);  // right-clicking a series activates it
     QMenu menu(this);

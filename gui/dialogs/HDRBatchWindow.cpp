@@ -22,6 +22,7 @@
 #include <string>
 
 #include "CBatchGrouping.h"
+#include "CBatchResort.h"
 #include "CComboBox.h"
 #include "CDialogFolders.h"
 #include "CDocumentSession.h"
@@ -41,6 +42,7 @@
 #include "HDRProgressWindow.h"
 #include "HDRPresetsDockWidget.h"
 #include "HDRRAWDevelopmentWindow.h"
+#include "IPrompt.h"
 #include "IWindowSettings.h"
 #include "QLineEditExt.h"
 
@@ -169,6 +171,13 @@ HDRBatchWindow::HDRBatchWindow(CDocumentSession& session, IPrompt& prompt, QWidg
     connect(m_pTextFilterLineEdit, &GUI::QLineEditExt::SigEditingFinished, this, &HDRBatchWindow::filterTextChanged);
     connect(m_pResetTextFilterButton, &QPushButton::clicked, this, &HDRBatchWindow::resetFilterClicked);
     connect(m_pRecursiveCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::recursiveClicked);
+    connect(m_pAllActiveButton, &QPushButton::clicked, this, &HDRBatchWindow::allActiveClicked);
+    connect(m_pAllInactiveButton, &QPushButton::clicked, this, &HDRBatchWindow::allInactiveClicked);
+    connect(m_pRemoveOnePicSeriesButton, &QPushButton::clicked, this, &HDRBatchWindow::onepicSeriesClicked);
+    connect(m_pResortCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::resortOnlyClicked);
+    connect(m_pResortMaskLineEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::resortMaskLineEditTextChanged);
+    connect(m_pResortMaskResetButton, &QPushButton::clicked, this, &HDRBatchWindow::resortMaskResetButtonClicked);
+    connect(m_pResortMaskDefaultButton, &QPushButton::clicked, this, &HDRBatchWindow::resortMaskDefaultButtonClicked);
     connect(m_pStartButton, &QPushButton::clicked, this, &HDRBatchWindow::startClicked);
     connect(m_pLoadSelectedButton, &QPushButton::clicked, this, &HDRBatchWindow::loadSelectedClicked);
 }
@@ -566,17 +575,201 @@ void HDRBatchWindow::AddSeriesWidget(HDRBatchExposureWidget* widget)
     if (!widget) return;
     m_pSeriesListLayout->addWidget(widget);
     m_arrBatchExposureWidgets.append(widget);
+    connect(widget, &HDRBatchExposureWidget::cutExposure, this, &HDRBatchWindow::contextMenuCutExposure);
+    connect(widget, &HDRBatchExposureWidget::pasteExposure, this, &HDRBatchWindow::contextMenuPasteExposure);
+    connect(widget, &HDRBatchExposureWidget::removeExposure, this, &HDRBatchWindow::contextMenuRemoveExposure);
+    connect(widget, &HDRBatchExposureWidget::createNewSeries, this, &HDRBatchWindow::contextCreateNewSeries);
+    connect(widget, &HDRBatchExposureWidget::removeSeries, this, &HDRBatchWindow::contextMenuRemoveSeries);
 }
 
-void HDRBatchWindow::RemoveAllSeriesWidgets()
+// ----- Editing the grouping ---------------------------------------------------------------------------
+
+int HDRBatchWindow::senderIndex() const
 {
-    clearPreviewLabel();
+    const auto* widget = qobject_cast<const HDRBatchExposureWidget*>(sender());
+    if (!widget) return -1;
+    for (int i = 0; i < m_arrBatchExposureWidgets.size(); ++i)
+        if (m_arrBatchExposureWidgets[i] == widget) return i;
+    return -1;
+}
+
+void HDRBatchWindow::clearCutState()
+{
+    if (s_pCurrentlyCutExposureLabel) s_pCurrentlyCutExposureLabel->setEnabled(true);
     s_pCurrentlyCutBatchExposure = nullptr;
     s_pCurrentlyCutExposureLabel = nullptr;
-    for (HDRBatchExposureWidget* widget : std::as_const(m_arrBatchExposureWidgets)) delete widget;
+}
+
+void HDRBatchWindow::forgetCutIn(const HDRBatchExposureWidget* widget)
+{
+    if (widget && widget == s_pCurrentlyCutBatchExposure) clearCutState();
+}
+
+void HDRBatchWindow::updateSeriesTitle()
+{
+    // Counted by the widgets shown alone: during a run the series the worker has not passed are its own
+    // until then (and gave up their preview-size data at the start).
+    int shown = 0;
+    for (const HDRBatchExposureWidget* w : std::as_const(m_arrBatchExposureWidgets))
+        if (w && !w->isHidden()) ++shown;
+    m_pSeriesGroupBox->setTitle(m_strSeriesGroupTitle + QStringLiteral(": %1").arg(shown));
+}
+
+void HDRBatchWindow::allActiveClicked()
+{
+    for (HDRBatchExposureWidget* widget : std::as_const(m_arrBatchExposureWidgets))
+        if (widget && widget->Series() && widget->isEnabled()) widget->setChecked(true);
+}
+
+void HDRBatchWindow::allInactiveClicked()
+{
+    for (HDRBatchExposureWidget* widget : std::as_const(m_arrBatchExposureWidgets))
+        if (widget && widget->Series() && widget->isEnabled()) widget->setChecked(false);
+}
+
+void HDRBatchWindow::onepicSeriesClicked()
+{
+    for (int i = 0; i < m_arrBatchExposureWidgets.size(); ++i) {
+        const HDRBatchExposureWidget* widget = m_arrBatchExposureWidgets[i];
+        if (widget && widget->Series() && widget->isEnabled() && widget->Series()->Count() == 1)
+            disableBatchExposure(quint32(i));
+    }
+}
+
+void HDRBatchWindow::contextMenuCutExposure(CExposureLabel* label)
+{
+    const int i = senderIndex();
+    if (i < 0 || !label) return;
+    clearCutState();
+    label->setEnabled(false);
+    s_pCurrentlyCutBatchExposure = m_arrBatchExposureWidgets[i];
+    s_pCurrentlyCutExposureLabel = label;
+}
+
+void HDRBatchWindow::contextMenuPasteExposure()
+{
+    const int i = senderIndex();
+    if (i < 0) return;
+    HDRBatchExposureWidget* from = s_pCurrentlyCutBatchExposure;
+    CExposureLabel* label = s_pCurrentlyCutExposureLabel;
+    if (!from || !label) return;
+    clearCutState();
+    HDRBatchExposureWidget* to = m_arrBatchExposureWidgets[i];
+    if (from == to || !to->Series()) return;
+    auto* exposure = dynamic_cast<CExposureBatch*>(from->RemoveExposureBatch(label, false));
+    if (!exposure) return;
+    if (!to->AddExposureBatch(exposure)) {
+        // A series that does not take the image (another size): it goes back, never lost.
+        if (!from->AddExposureBatch(exposure)) delete exposure;
+        from->RefreshExposureSeries(true);
+        return;
+    }
+    to->RefreshExposureSeries(true);
+    const int a = int(m_arrBatchExposureWidgets.indexOf(from));
+    if (from->Series() && from->Series()->Count() > 0)
+        from->RefreshExposureSeries(true);
+    else if (a >= 0)
+        disableBatchExposure(quint32(a));
+    startPreviewCalculation(a, i, true);
+}
+
+void HDRBatchWindow::contextMenuRemoveExposure(CExposureLabel* label)
+{
+    const int i = senderIndex();
+    if (i < 0) return;
+    HDRBatchExposureWidget* widget = m_arrBatchExposureWidgets[i];
+    if (!widget->Series()) return;
+    forgetCutIn(widget);
+    const int before = widget->Series()->Count();
+    widget->RemoveExposureBatch(label, true);
+    if (widget->Series()->Count() == before) return;  // not one of its images
+    if (widget->Series()->Count() == 0) {
+        disableBatchExposure(quint32(i));
+        return;
+    }
+    widget->RefreshExposureSeries(true);
+    startPreviewCalculation(i, -1, true);
+}
+
+void HDRBatchWindow::contextCreateNewSeries(CExposureLabel* label)
+{
+    const int i = senderIndex();
+    if (i < 0 || !label) return;
+    HDRBatchExposureWidget* widget = m_arrBatchExposureWidgets[i];
+    label->setEnabled(true);
+    forgetCutIn(widget);
+    auto* exposure = dynamic_cast<CExposureBatch*>(widget->RemoveExposureBatch(label, false));
+    if (!exposure) return;
+    if (widget->Series() && widget->Series()->Count() > 0)
+        widget->RefreshExposureSeries(true);
+    else
+        disableBatchExposure(quint32(i));  // its only image left: no empty series stays behind
+    HDRBatchExposureWidget* added = addBatchExposureSeries(exposure);
+    added->m_bLoadingFinished = true;
+    m_pSeriesScrollArea->verticalScrollBar()->setValue(0);
+    startPreviewCalculation(int(m_arrBatchExposureWidgets.size()) - 1, -1, true);
+}
+
+void HDRBatchWindow::contextMenuRemoveSeries()
+{
+    const int i = senderIndex();
+    if (i >= 0) disableBatchExposure(quint32(i));
+}
+
+void HDRBatchWindow::refreshBatchExposures()
+{
+    for (HDRBatchExposureWidget* widget : std::as_const(m_arrBatchExposureWidgets))
+        if (widget && widget->Series()) widget->RefreshExposureSeries(true);
+}
+
+void HDRBatchWindow::clearBatchExposures()
+{
+    m_bCancelRequested = false;
+    clearCutState();
+    for (int i = m_arrBatchExposureWidgets.size() - 1; i >= 0; --i) {
+        HDRBatchExposureWidget* widget = m_arrBatchExposureWidgets[i];
+        if (!widget) continue;
+        m_pSeriesListLayout->removeWidget(widget);
+        delete widget;
+    }
     m_arrBatchExposureWidgets.clear();
     m_pSeriesGroupBox->setTitle(m_strSeriesGroupTitle);
+    clearPreviewLabel();
+    for (QPushButton* b :
+         {m_pAllActiveButton, m_pAllInactiveButton, m_pRemoveOnePicSeriesButton, m_pLoadSelectedButton})
+        b->setEnabled(false);
 }
+
+// ----- Resort mode ---------------------------------------------------------------------------------------
+
+void HDRBatchWindow::resortOnlyClicked()
+{
+    if (m_pResortCheckBox->isChecked()) {
+        IPrompt::SQuestion q;
+        q.icon = IPrompt::EIcon::eWarning;
+        q.title = text("Warnung");
+        q.text = text("Batch Dateisortierung wurde aktiviert.");
+        q.buttons = {text("Ok")};
+        q.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+        m_prompt.Ask(q);
+    }
+    SetResortOptionsVisible();
+}
+
+void HDRBatchWindow::resortMaskLineEditTextChanged()
+{
+    const QString typed = m_pResortMaskLineEdit->text();
+    const QString kept = CBatchResort::FilterMask(typed);
+    if (kept == typed) return;
+    const int cursor = m_pResortMaskLineEdit->cursorPosition();
+    const QSignalBlocker quiet(m_pResortMaskLineEdit);
+    m_pResortMaskLineEdit->setText(kept);
+    m_pResortMaskLineEdit->setCursorPosition(std::min(cursor, int(kept.size())));
+}
+
+void HDRBatchWindow::resortMaskResetButtonClicked() { m_pResortMaskLineEdit->setText(QString()); }
+
+void HDRBatchWindow::resortMaskDefaultButtonClicked() { m_pResortMaskLineEdit->setText(CBatchResort::DefaultMask()); }
 
 // ----- Presets -----------------------------------------------------------------------------------------
 

@@ -18,6 +18,10 @@
 // waves of HDRBatchLoadThread and groups each decoded image on the GUI thread by the rules of
 // CBatchGrouping: automatically by picture congruence and capture time, or in fixed groups.
 //
+// The user then edits the grouping (the slots under "Editing the grouping": cut and paste, delete,
+// move into a new series, remove series) and may switch Start to the resort mode, which copies the
+// files of the checked series under the name mask's names (HDRBatchWindowResort.cpp, CBatchResort).
+//
 // Threading: GUI thread only; the batch worker reads CancelRequested alone (the rest of what it
 // needs is in the snapshot taken before it starts). The load threads touch no
 // widget: their finished() reaches loadThreadFinished queued on the GUI thread.
@@ -31,6 +35,7 @@
 #include <memory>
 
 #include "CBatchEngineMode.h"
+#include "CBatchResort.h"
 #include "CBatchRun.h"
 #include "CExposureSeries.h"
 #include "HDRBatchExposureWidget.h"
@@ -126,8 +131,8 @@ public:
     HDRBatchExposureWidget* CreateSeriesWidget();
     // Adds widget to the list (shown above the earlier ones); the window owns it from then on.
     void AddSeriesWidget(HDRBatchExposureWidget* widget);
-    // Removes every series widget from the list and deletes it.
-    void RemoveAllSeriesWidgets();
+    // Removes every series widget from the list and deletes it (clearBatchExposures).
+    void RemoveAllSeriesWidgets() { clearBatchExposures(); }
     const QVarLengthArray<HDRBatchExposureWidget*, 256>& SeriesWidgets() const { return m_arrBatchExposureWidgets; }
     // Starts the previews of the series at index first and at index last (-1, -1: all), with a new
     // merge first when recalculateHDR is set: a previews thread posts one request per series slot,
@@ -152,6 +157,8 @@ public:
     HDRProgressThread* ProgressScope() const { return m_pProgressThread; }
     // What the last finished run did: its series, texts and the slots it passed.
     const SBatchRunReport& LastRunReport() const { return m_lastRunReport; }
+    // The copy step of the resort run (empty: QFile::copy); tests put in one that fails part-way.
+    void SetResortCopyStep(CBatchResort::CopyStep copy) { m_resortCopyStep = std::move(copy); }
 
     // ----- Scan and grouping -------------------------------------------------------------------------
     // Lists and filters m_strLoadedSourcePath and starts the first load wave.
@@ -201,6 +208,8 @@ public:
     GUI::CComboBox* FormatComboBox() const { return m_pFormatComboBox; }
     QCheckBox* ResortCheckBox() const { return m_pResortCheckBox; }
     QLineEdit* ResortMaskLineEdit() const;
+    QPushButton* ResortMaskResetButton() const { return m_pResortMaskResetButton; }
+    QPushButton* ResortMaskDefaultButton() const { return m_pResortMaskDefaultButton; }
     QCheckBox* DeleteOriginalsCheckBox() const { return m_pDeleteOriginalsCheckBox; }
     QCheckBox* SubfolderPerSeriesCheckBox() const { return m_pSubfolderPerSeriesCheckBox; }
     QGroupBox* FilterGroupBox() const { return m_pFilterGroupBox; }
@@ -229,6 +238,36 @@ public:
     QPushButton* CloseBrowserButton() const { return m_pCloseBrowserButton; }
 
 public slots:
+    // ----- Editing the grouping ----------------------------------------------------------------------
+    // Series slots keep their indices: a removed series stays as a hidden, unchecked widget without
+    // series, and the resort run leaves null slots. A series is present when its slot holds a widget
+    // that still has a series; the edits below touch present series only. The context-menu slots
+    // find their series widget as the sender; a sender not in the list changes nothing.
+    void allActiveClicked();
+    void allInactiveClicked();
+    void onepicSeriesClicked();
+    // Marks the image as cut (its thumbnail greyed); nothing moves until a paste.
+    void contextMenuCutExposure(CExposureLabel* label);
+    // Moves the cut image into the sender's series; a series left empty is removed.
+    void contextMenuPasteExposure();
+    void contextMenuRemoveExposure(CExposureLabel* label);
+    // Moves the image into a new series of its own, shown at the top of the list.
+    void contextCreateNewSeries(CExposureLabel* label);
+    void contextMenuRemoveSeries();
+    // Removes the series at index: its widget stays, hidden and unchecked, its series is deleted. Also
+    // the worker's removeBatchExposure: the run has passed the series.
+    void disableBatchExposure(quint32 index);
+    void refreshBatchExposures();
+    // Deletes every series widget and empties the list; the series buttons wait for the previews.
+    void clearBatchExposures();
+    // ----- Resort mode ---------------------------------------------------------------------------------
+    // Warns when the mode was switched on; the rows follow the check box.
+    void resortOnlyClicked();
+    // Keeps the mask inside CBatchResort::AllowedCharacters.
+    void resortMaskLineEditTextChanged();
+    void resortMaskResetButtonClicked();
+    void resortMaskDefaultButtonClicked();
+
     void prepare();
     void operatorSelected(int);
     void presetSelected(int);
@@ -255,8 +294,6 @@ public slots:
     void progressCancelRequested();
     // Deletes the series widget at index; its slot stays empty (null) until the next scan.
     void removeBatchExposure(quint32 index);
-    // Hides the series at index and frees its data (the run has passed it).
-    void disableBatchExposure(quint32 index);
     void batchProcessFinished();
     // The series browser's hand-back: the checked images, or the series whose menu asked.
     void loadSelectedClicked();
@@ -269,6 +306,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Resort mode's run, in place of the worker, inside the run's progress scope: from the top slot to
+    // the bottom one, the remembered files of every checked series are copied under the mask's names
+    // (CBatchResort), each failure listed in the progress window; every slot is then emptied
+    // (removeBatchExposure). The series numbers follow the slots: unchecked and removed series leave gaps.
+    void runResort(const SBatchRunSnapshot& snapshot);
     void buildSourceSection(QHBoxLayout* row);
     void buildTargetSection(QHBoxLayout* row);
     void buildFilterSection(QVBoxLayout* content);
@@ -285,6 +327,14 @@ private:
     int imagesPerSeries() const;
     // Places one loaded image; deletes it when no series takes it.
     void groupImage(CExposureBatch* exposure, FIBITMAP* bitmap);
+    // Index of the series widget that sent the running slot; -1 when it is not in the list.
+    int senderIndex() const;
+    // Ends the cut state and draws the cut thumbnail normally again.
+    void clearCutState();
+    // The cut thumbnail names an image by its place: any other change of the cut series ends the cut.
+    void forgetCutIn(const HDRBatchExposureWidget* widget);
+    // The series group box's title with the number of visible series.
+    void updateSeriesTitle();
 
     CDocumentSession& m_session;
     IPrompt& m_prompt;
@@ -367,4 +417,5 @@ private:
     bool m_bRecalculateHDR = true;
     std::shared_ptr<const CPostProcessing> m_runPreset;
     SBatchRunReport m_lastRunReport;
+    CBatchResort::CopyStep m_resortCopyStep;
 };

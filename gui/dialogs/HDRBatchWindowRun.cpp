@@ -176,6 +176,12 @@ void HDRBatchWindow::startBatchProcess()
         }
         widgets.append(widget);
     }
+    if (m_pResortCheckBox->isChecked()) {
+        // No worker: the files are copied here, on the GUI thread, while the scope's window shows the lines.
+        runResort(snapshot);
+        batchProcessFinished();
+        return;
+    }
     if (HDRProgressWindow* progress = m_pProgressThread->m_pProgressWindow)
         if (auto* cancel = qobject_cast<QPushButton*>(progress->EnableCancelButton(true)))
             connect(cancel, &QPushButton::clicked, this, &HDRBatchWindow::progressCancelRequested);
@@ -197,19 +203,12 @@ void HDRBatchWindow::disableBatchExposure(quint32 index)
     if (int(index) >= m_arrBatchExposureWidgets.size()) return;
     HDRBatchExposureWidget* widget = m_arrBatchExposureWidgets[int(index)];
     if (!widget) return;
-    if (widget == s_pCurrentlyCutBatchExposure) {
-        s_pCurrentlyCutBatchExposure = nullptr;
-        s_pCurrentlyCutExposureLabel = nullptr;
-    }
+    forgetCutIn(widget);
     clearPreviewLabel();
+    widget->setChecked(false);
     widget->hide();
     widget->DeleteExposureSeries();
-    // Counted by the widgets shown alone: the series the worker has not passed are its own until then
-    // (and gave up their preview-size data at the start).
-    int shown = 0;
-    for (const HDRBatchExposureWidget* w : std::as_const(m_arrBatchExposureWidgets))
-        if (w && !w->isHidden()) ++shown;
-    m_pSeriesGroupBox->setTitle(m_strSeriesGroupTitle + QStringLiteral(": %1").arg(shown));
+    updateSeriesTitle();
 }
 
 void HDRBatchWindow::removeBatchExposure(quint32 index)

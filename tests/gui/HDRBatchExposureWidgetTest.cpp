@@ -180,6 +180,13 @@ TEST_F(BatchWidget, RightClickingActivatesTheSeriesAndPasteNeedsRoomAndTheSameSi
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     w->setChecked(false);
+    // A thumbnail's hover preview is open when the menu opens: it closes, as no later leave would close it.
+    QLabel hover;
+    HDRBatchWindow::s_pPreviewLabel = &hover;
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), w->Thumbnail(0)->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w->Thumbnail(0), &enter);
+    ASSERT_TRUE(hover.isVisible());
+    ASSERT_EQ(HDRBatchWindow::s_pCurrentExposureLabel, w->Thumbnail(0));
     bool menuSeen = false;
     QTimer::singleShot(50, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -191,6 +198,9 @@ TEST_F(BatchWidget, RightClickingActivatesTheSeriesAndPasteNeedsRoomAndTheSameSi
                             w->mapToGlobal(w->Thumbnail(0)->geometry().center()));
     QApplication::sendEvent(w.get(), &event);
     EXPECT_TRUE(menuSeen);
+    EXPECT_FALSE(hover.isVisible());
+    EXPECT_EQ(HDRBatchWindow::s_pCurrentExposureLabel, nullptr);
+    HDRBatchWindow::s_pPreviewLabel = nullptr;
     EXPECT_TRUE(w->isChecked());
     EXPECT_EQ(w->ContextLabel(), w->Thumbnail(0));
     EXPECT_FALSE(HDRBatchWindow::s_bContextMenuOpen);
