@@ -28,9 +28,14 @@ ENLARGE = 3
 
 
 def grab(window, path):
+    """The window's picture (an array), kept at path. Read as a pixmap and written by OpenCV: ImageMagick's own
+    PNG writer takes twice as long as the grab itself."""
     import cv2
-    subprocess.run(["import", "-window", window, path], check=True, timeout=60)
-    return cv2.imread(path)
+    import numpy
+    shot = subprocess.run(["import", "-window", window, "ppm:-"], check=True, capture_output=True, timeout=60).stdout
+    picture = cv2.imdecode(numpy.frombuffer(shot, numpy.uint8), cv2.IMREAD_COLOR)
+    cv2.imwrite(path, picture)
+    return picture
 
 
 def words(picture, path):

@@ -46,10 +46,15 @@ class Screen:
     def shot(self, name):
         """A picture of the whole screen (menus and pop-ups included) kept as <step>-<name>.png."""
         import cv2
+        import numpy
         self.step += 1
         path = os.path.join(self.output, "%02d-%s.png" % (self.step, name))
-        subprocess.run(["import", "-window", "root", path], check=True, timeout=rt.STEP_TIMEOUT)
-        return cv2.imread(path)
+        # Read as a pixmap and written by OpenCV: ImageMagick's own PNG writer takes twice as long as the grab.
+        shot = subprocess.run(["import", "-window", "root", "ppm:-"], check=True, capture_output=True,
+                              timeout=rt.STEP_TIMEOUT).stdout
+        picture = cv2.imdecode(numpy.frombuffer(shot, numpy.uint8), cv2.IMREAD_COLOR)
+        cv2.imwrite(path, picture)
+        return picture
 
     def words(self, name, band=None):
         """(text, x, y) of every word on the screen, at the word's centre in screen pixels; with a band, of the
