@@ -22,10 +22,19 @@ esac
 "$root/scripts/install-deps.sh" test
 export QT_QPA_PLATFORM=offscreen
 # Every start of the program (the program tests start it about 150 times, each in a home folder of its own)
-# builds its OpenCL check kernel on the CPU device; one kernel cache for the run keeps that to the first start.
+# builds its OpenCL check kernel on the CPU device, and the OpenCL suites build every kernel family; one kernel
+# cache keeps that to the first build. Like the compiler cache it lives outside the clone, in the user's cache
+# folder, so that a later run on the same machine builds no kernel again (entries are found by their source,
+# options and device, never stale); without a writable home it is a temporary folder of this run.
+# POCL_CACHE_DIR still overrides it.
 if [ -z "${POCL_CACHE_DIR:-}" ]; then
-  POCL_CACHE_DIR="$(mktemp -d)"
-  trap 'rm -rf "$POCL_CACHE_DIR"' EXIT
+  cache_home="${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}"
+  if [ -n "$cache_home" ] && mkdir -p "$cache_home/brelvio-pocl" 2>/dev/null && [ -w "$cache_home/brelvio-pocl" ]; then
+    POCL_CACHE_DIR="$cache_home/brelvio-pocl"
+  else
+    POCL_CACHE_DIR="$(mktemp -d)"
+    trap 'rm -rf "$POCL_CACHE_DIR"' EXIT
+  fi
   export POCL_CACHE_DIR
 fi
 

@@ -628,6 +628,8 @@ void HDRPostProcessingDockWidget::BeginEntry(int index, const COperatorCatalogue
     m_pageSet = SParameterSet{};
 }
 
+// A control that is shown is left to show with its page: showing it here would style it at once, and a page is
+// styled only when it is first shown (most pages never are).
 void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SControl& c)
 {
     QWidget* page = m_pPage;
@@ -636,7 +638,7 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
         auto* b = new QPushButton(QIcon::fromTheme(icon), QString(), page);
         b->setToolTip(dockToolTip(tipKey));
         b->setFixedSize(size);
-        b->setVisible(shown);
+        if (!shown) b->hide();
         return b;
     };
     switch (c.kind) {
@@ -648,7 +650,7 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
         combo->setToolTip(tip);
         combo->setMaxVisibleItems(combo->count());
         combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-        combo->setVisible(c.shown);
+        if (!c.shown) combo->hide();
         row->addWidget(combo);
         if (c.shown) {
             auto* label = new QLabel(tr("Deckkraft"), page);
@@ -669,7 +671,7 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
         opacity->setAccelerated(true);
         opacity->setValue(100);
         opacity->setSuffix("%");
-        opacity->setVisible(c.shown);
+        if (!c.shown) opacity->hide();
         row->addWidget(opacity);
         m_pageSet.comboBoxes.push_back(combo);
         m_pageSet.opacitySpinBoxes.push_back(opacity);
@@ -713,7 +715,7 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
             auto* texture = new QPushButton(QIcon::fromTheme("TextureSelect"), QString(), page);
             texture->setToolTip(dockToolTip("Tooltip SliderButton Texture Select"));
             texture->setFixedHeight(51);
-            texture->setVisible(c.shown);
+            if (!c.shown) texture->hide();
             row->addWidget(texture);
             m_pageSet.sliderButtons.push_back(texture);
             m_pageSet.textureButtons.push_back(texture);
@@ -728,7 +730,7 @@ void HDRPostProcessingDockWidget::AddControl(int, const COperatorCatalogue::SCon
                                      static_cast<unsigned>(c.grating), false, c.style, false);
         slider->setFixedWidth(kSliderWidth);
         slider->setToolTip(tip);
-        slider->setVisible(c.shown && !c.hasTexture);
+        if (!c.shown || c.hasTexture) slider->hide();
         slider->SetValueF(c.defaultValue);
         slider->SetCenterValueF(c.defaultValue);
         slider->m_bIsRadius = c.isRadius;

@@ -481,8 +481,9 @@ TEST(ImageLoader, ImpossibleSidesInTheHeadersOfEveryFormatNeverEndTheLoader)
 {
     ModelTest::InitEngine();
     ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
-    // Readers that hang on a damaged side are stopped sooner than a camera file would need.
-    ScopedDecodeLimit limit(3000);
+    // Readers that hang on a damaged side (they spin at the file's end) are stopped sooner than a camera file
+    // would need; the small whole pictures decode in a few milliseconds.
+    ScopedDecodeLimit limit(1000);
     TestSupport::TempDir dir;
     for (const TestSupport::SPictureFile& picture : TestSupport::PicturesOfEveryFormat()) {
         SCOPED_TRACE(picture.name);

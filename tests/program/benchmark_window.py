@@ -2,7 +2,7 @@
 """The benchmark window of the real program under a virtual X server: opened through the menu "Extras"
 (its entries found on the screenshot by text recognition), left to run its 37.5 seconds of measured
 phases and a little more on this machine's engine (the CPU, or the OpenCL CPU device where one is
-installed), then closed with its exit button. Checks that the picture moves and the speedometer is drawn
+installed) pinned to one processor, then closed with its exit button. Checks that the picture moves and the speedometer is drawn
 during the run, that the final page shows the result with its stars, and prints the score the program
 reports.
 
@@ -28,9 +28,14 @@ ENLARGE = 3
 
 
 def grab(window, path):
+    """The window's picture (an array), kept at path. Read as a pixmap and written by OpenCV: ImageMagick's own
+    PNG writer takes twice as long as the grab itself."""
     import cv2
-    subprocess.run(["import", "-window", window, path], check=True, timeout=60)
-    return cv2.imread(path)
+    import numpy
+    shot = subprocess.run(["import", "-window", window, "ppm:-"], check=True, capture_output=True, timeout=60).stdout
+    picture = cv2.imdecode(numpy.frombuffer(shot, numpy.uint8), cv2.IMREAD_COLOR)
+    cv2.imwrite(path, picture)
+    return picture
 
 
 def words(picture, path):
@@ -74,7 +79,10 @@ def changed_share(a, b):
 
 def benchmark(program, output):
     home = german_home("brelvio-benchmark-")
-    run = Program(program, home, [], os.path.join(output, "program.log"))
+    # The run lasts its fixed time on as many processors as it is given and keeps them busy all along: one
+    # processor runs the same phases, draws the same pages and prints a score, and leaves the others to the
+    # tests that run beside this one.
+    run = Program(program, home, [], os.path.join(output, "program.log"), cpus={min(os.sched_getaffinity(0))})
     try:
         window = main_window()
         xdotool("windowactivate", "--sync", window, check_result=False)

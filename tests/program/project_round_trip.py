@@ -108,7 +108,8 @@ def skip_load_options(home):
 class Program:
     """One run of the program with its own home folder; standard output is collected as it comes."""
 
-    def __init__(self, program, home, arguments, log_path, environment=None):
+    def __init__(self, program, home, arguments, log_path, environment=None, cpus=None):
+        """cpus: the processors the program may run on (all of this process's when None)."""
         skip_load_options(home)
         if environment is None:
             environment = dict(os.environ)
@@ -122,7 +123,8 @@ class Program:
         self.lines = queue.Queue()
         self.output = ""
         self.process = subprocess.Popen([program, *arguments], env=environment, stdout=subprocess.PIPE,
-                                        stderr=subprocess.STDOUT, text=True, errors="replace")
+                                        stderr=subprocess.STDOUT, text=True, errors="replace",
+                                        preexec_fn=(lambda: os.sched_setaffinity(0, cpus)) if cpus else None)
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):

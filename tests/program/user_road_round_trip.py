@@ -27,6 +27,8 @@ import project_round_trip as rt  # noqa: E402
 UNDER_X = "BRELVIO_USER_ROAD_UNDER_X"
 # Text recognition reads the small interface font at three times its size, light on dark turned dark on light.
 ENLARGE = 3
+# Screen pixels read beyond a band's line: more than half of the widest word looked for.
+BAND_MARGIN = 150
 # The central picture: the middle of the window, between the docks, in every layout of the docks' widths.
 PICTURE = (0.35, 0.40, 0.65, 0.62)  # left, top, right, bottom as shares of the window
 # Dock keys a reopen need not write again as the first save did (the pointer, the film type reset by design).
@@ -44,28 +46,35 @@ class Screen:
     def shot(self, name):
         """A picture of the whole screen (menus and pop-ups included) kept as <step>-<name>.png."""
         import cv2
+        import numpy
         self.step += 1
         path = os.path.join(self.output, "%02d-%s.png" % (self.step, name))
-        subprocess.run(["import", "-window", "root", path], check=True, timeout=rt.STEP_TIMEOUT)
-        return cv2.imread(path)
+        # Read as a pixmap and written by OpenCV: ImageMagick's own PNG writer takes twice as long as the grab.
+        shot = subprocess.run(["import", "-window", "root", "ppm:-"], check=True, capture_output=True,
+                              timeout=rt.STEP_TIMEOUT).stdout
+        picture = cv2.imdecode(numpy.frombuffer(shot, numpy.uint8), cv2.IMREAD_COLOR)
+        cv2.imwrite(path, picture)
+        return picture
 
-    def words(self, name):
-        """(text, x, y) of every word on the screen, at the word's centre in screen pixels."""
+    def words(self, name, band=None):
+        """(text, x, y) of every word on the screen, at the word's centre in screen pixels; with a band, of the
+        columns that hold the band's words (text recognition of the whole screen costs a second and more)."""
         import cv2
         picture = self.shot(name)
-        big = cv2.resize(picture, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC)
+        left, right = band.columns(picture.shape[1]) if band else (0, picture.shape[1])
+        big = cv2.resize(picture[:, left:right], None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC)
         path = os.path.join(self.output, "ocr.png")
         cv2.imwrite(path, 255 - cv2.cvtColor(big, cv2.COLOR_BGR2GRAY))
         # A frame's edge beside a word is read as a quote or a bar.
-        found = [(text.strip("‘’'\"`|"), x, y) for text, x, y in rt.recognised_words(path, ENLARGE)]
+        found = [(text.strip("‘’'\"`|"), x + left, y) for text, x, y in rt.recognised_words(path, ENLARGE)]
         return [(text, x, y) for text, x, y in found if text]
 
-    def find(self, text, name, where=lambda x, y: True, part=False):
-        """The centre of the first word that is text (or holds it, with part) where where(x, y) holds, waiting
-        until the screen shows it."""
+    def find(self, text, name, where=None, part=False):
+        """The centre of the first word that is text (or holds it, with part) in the band where (anywhere when
+        None), waiting until the screen shows it."""
         def probe():
-            for word, x, y in self.words(name):
-                if (text in word if part else word == text) and where(x, y):
+            for word, x, y in self.words(name, where):
+                if (text in word if part else word == text) and (where is None or where(x, y)):
                     return (x, y)
             return None
         return rt.wait_until("the word %r on the screen" % text, probe, rt.STEP_TIMEOUT)
@@ -90,6 +99,22 @@ class Screen:
             rt.xdotool("click", "5" if down else "4")
 
 
+class Band:
+    """The screen's columns left or right of a line: whether a word's centre lies there, and the columns text
+    recognition reads for it (BAND_MARGIN wider, so that a word whose centre lies inside is read whole)."""
+
+    def __init__(self, after=None, before=None):
+        self.after, self.before = after, before
+
+    def __call__(self, x, y):
+        return (self.after is None or x > self.after) and (self.before is None or x < self.before)
+
+    def columns(self, width):
+        left = 0 if self.after is None else max(0, int(self.after) - BAND_MARGIN)
+        right = width if self.before is None else min(width, int(self.before) + BAND_MARGIN)
+        return left, right
+
+
 class Window:
     """The main window's place on the screen."""
 
@@ -98,12 +123,8 @@ class Window:
         geometry = dict(item.split("=") for item in rt.xdotool("getwindowgeometry", "--shell", window) if "=" in item)
         self.x, self.y = int(geometry["X"]), int(geometry["Y"])
         self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
-
-    def right_dock(self, x, y):
-        return x > self.x + self.width * 0.65
-
-    def left_dock(self, x, y):
-        return x < self.x + self.width * 0.35
+        self.right_dock = Band(after=self.x + self.width * 0.65)
+        self.left_dock = Band(before=self.x + self.width * 0.35)
 
     def picture(self, screen_picture):
         left, top, right, bottom = PICTURE
@@ -150,7 +171,7 @@ def chosen_filters(screen, window, name):
     """The stack as shown in expert mode, scrolled into view: its caption "Chosen filters (n/m)", the caption's
     place and the words of that screen."""
     for _ in range(10):
-        words = screen.words(name)
+        words = screen.words(name, window.right_dock)
         for i, (word, x, y) in enumerate(words):
             if (word == "filters" and window.right_dock(x, y) and 0 < i < len(words) - 1 and
                     words[i - 1][0] == "Chosen" and words[i + 1][0][:1] == "("):
@@ -205,7 +226,7 @@ def build_the_project(run, screen, window):
     settle(run)
     screen.wheel((window.x + window.width - 20, window.y + window.height // 2), True, 4)
     time.sleep(0.5)
-    words = screen.words("page")
+    words = screen.words("page", window.right_dock)
     label = next(((x, y) for w, x, y in words if w == "Intensity" and window.right_dock(x, y)), None)
     rt.check(label is not None, "the tone mapping's page is not on the screen")
     box = next(((x, y) for w, x, y in words if w.isdigit() and abs(y - label[1]) < 6 and x > label[0]), None)
@@ -221,7 +242,7 @@ def build_the_project(run, screen, window):
     before = merges(run)
     screen.click(screen.find("Colour", "merge-operators", window.right_dock))
     settle(run, before)
-    words = screen.words("merge-page")
+    words = screen.words("merge-page", window.right_dock)
     box = None
     for w, x, y in words:
         if w == "Smoothing" and window.right_dock(x, y):

@@ -27,20 +27,46 @@ bool runCommand(const std::string& command, std::string& output)
 
 }  // namespace
 
+namespace {
+
+// The generator of FillGenerated: value i is taken from the state after i + 1 steps. Its states are walked in
+// kLanes interleaved lanes (a step of kLanes at once: state * a^kLanes + c * (a^(kLanes-1) + ... + 1)), which
+// gives the same values as one step after another without waiting on the one before.
+constexpr std::uint32_t kStepFactor = 1664525u, kStepAdd = 1013904223u;
+constexpr std::size_t kLanes = 16;
+
+template <typename T, unsigned Shift>
+void fillValues(T* out, std::size_t values, std::uint32_t state)
+{
+    std::uint32_t lane[kLanes];
+    std::uint32_t jumpFactor = 1, jumpAdd = 0;
+    for (std::size_t j = 0; j < kLanes; ++j) {
+        state = state * kStepFactor + kStepAdd;
+        lane[j] = state;
+        jumpAdd = jumpAdd * kStepFactor + kStepAdd;
+        jumpFactor *= kStepFactor;
+    }
+    std::size_t i = 0;
+    for (; i + kLanes <= values; i += kLanes)
+        for (std::size_t j = 0; j < kLanes; ++j) {
+            out[i + j] = static_cast<T>(lane[j] >> Shift);
+            lane[j] = lane[j] * jumpFactor + jumpAdd;
+        }
+    for (std::size_t j = 0; i < values; ++i, ++j) out[i] = static_cast<T>(lane[j] >> Shift);
+}
+
+}  // namespace
+
 void FillGenerated(int first, int last, int width, int height, int bytesPerTexel, unsigned seed)
 {
     const std::size_t values = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
     for (int slot = first; slot <= last; ++slot) {
-        std::uint32_t state = seed * 2654435761u + static_cast<std::uint32_t>(slot) * 40503u + 1u;
+        const std::uint32_t state = seed * 2654435761u + static_cast<std::uint32_t>(slot) * 40503u + 1u;
         void* buffer = std::malloc(values * static_cast<std::size_t>(bytesPerTexel / 3));
-        for (std::size_t i = 0; i < values; ++i) {
-            state = state * 1664525u + 1013904223u;
-            const unsigned v = state >> 16;
-            if (bytesPerTexel == 6)
-                static_cast<unsigned short*>(buffer)[i] = static_cast<unsigned short>(v);
-            else
-                static_cast<unsigned char*>(buffer)[i] = static_cast<unsigned char>(v >> 8);
-        }
+        if (bytesPerTexel == 6)
+            fillValues<unsigned short, 16>(static_cast<unsigned short*>(buffer), values, state);
+        else
+            fillValues<unsigned char, 24>(static_cast<unsigned char*>(buffer), values, state);
         MP_UI_SetTextureData(slot, width, height, buffer, bytesPerTexel);
     }
 }
