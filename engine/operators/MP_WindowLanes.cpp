@@ -78,12 +78,14 @@ inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const f
     }
     const float floor = q.floor;
     const float* power = q.power;
+    const float* table = q.table;
     for (int dx = -h; dx <= h; dx += step) {
         const float sw = spatial[dx];
         const int at = offset + g + dx;
         const float *l = row.L + at, *in = row.in + at, *r = row.c[0] + at, *gr = row.c[1] + at, *b = row.c[2] + at;
         for (int j = 0; j < kLanes; ++j) {
-            const float d = std::fabs(l[j] - L0[j]);
+            const float v = l[j] - L0[j];
+            const float d = T == MP_LaneTerms::SignedColour ? (v < 0.0f ? -v - 1.0f : v) : std::fabs(v);
             const float wt = Range ? sw * (1.0f / (d * MP_WINDOW_UNIT + floor)) * in[j] : sw * in[j];
             W[j] += wt;
             if (T == MP_LaneTerms::Distances) {
@@ -95,6 +97,7 @@ inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const f
                 S[1][j] += wt * gr[j];
                 S[2][j] += wt * b[j];
                 if (T == MP_LaneTerms::ColourPower) S[3][j] += wt * power[static_cast<int>(d)];
+                if (T == MP_LaneTerms::SignedColour) S[3][j] += wt * table[static_cast<int>(v)];
             }
         }
     }
@@ -142,6 +145,7 @@ void laneSums(const MP_LaneQuery& q, int xa, int n, int y, Centres& z)
     case MP_LaneTerms::Distances: return sumRun<MP_LaneTerms::Distances, true>(q, xa, n, y, z);
     case MP_LaneTerms::ColourPower: return sumRun<MP_LaneTerms::ColourPower, true>(q, xa, n, y, z);
     case MP_LaneTerms::Luminance: return sumRun<MP_LaneTerms::Luminance, false>(q, xa, n, y, z);
+    case MP_LaneTerms::SignedColour: return sumRun<MP_LaneTerms::SignedColour, true>(q, xa, n, y, z);
     }
 }
 
