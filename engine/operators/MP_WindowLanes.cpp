@@ -33,6 +33,8 @@ inline __attribute__((always_inline)) void fillRow(const MP_LaneQuery& q, int y,
     const int width = window.width;
     const std::size_t st = static_cast<std::size_t>(q.stride);
     const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    // The luminance terms with a plane read no colour (the source may then be the plane itself).
+    const bool colour = q.terms != MP_LaneTerms::Luminance || !q.plane;
     const auto outside = [&](int i) {
         if (window.panorama) {
             int x = (first + i) % width;
@@ -40,7 +42,8 @@ inline __attribute__((always_inline)) void fillRow(const MP_LaneQuery& q, int y,
             const std::size_t at = rowStart + static_cast<std::size_t>(x);
             row.L[i] = q.plane ? static_cast<float>(q.plane[at]) : 0.0f;
             row.in[i] = 1.0f;
-            for (int c = 0; c < 3; ++c) row.c[c][i] = static_cast<float>(q.source[st * at + c]);
+            if (colour)
+                for (int c = 0; c < 3; ++c) row.c[c][i] = static_cast<float>(q.source[st * at + c]);
         } else {
             row.L[i] = 0.0f;
             row.in[i] = 0.0f;
@@ -53,11 +56,18 @@ inline __attribute__((always_inline)) void fillRow(const MP_LaneQuery& q, int y,
     if (i < inside) {
         const std::size_t at = rowStart + static_cast<std::size_t>(first + i);
         const unsigned short* pl = q.plane ? q.plane + at - i : nullptr;
-        const unsigned short* px = q.source + st * (at - i);
-        for (; i < inside; ++i) {
-            row.L[i] = q.plane ? static_cast<float>(pl[i]) : 0.0f;
-            row.in[i] = 1.0f;
-            for (int c = 0; c < 3; ++c) row.c[c][i] = static_cast<float>(px[st * i + c]);
+        if (colour) {
+            const unsigned short* px = q.source + st * (at - i);
+            for (; i < inside; ++i) {
+                row.L[i] = q.plane ? static_cast<float>(pl[i]) : 0.0f;
+                row.in[i] = 1.0f;
+                for (int c = 0; c < 3; ++c) row.c[c][i] = static_cast<float>(px[st * i + c]);
+            }
+        } else {
+            for (; i < inside; ++i) {
+                row.L[i] = static_cast<float>(pl[i]);
+                row.in[i] = 1.0f;
+            }
         }
     }
     for (; i < count; ++i) outside(i);
@@ -118,7 +128,8 @@ inline __attribute__((always_inline)) void sumRun(const MP_LaneQuery& q, int xa,
     for (int i = 0; i < padded; ++i) {
         const bool real = i < n;
         z.L0[i] = real && q.plane ? static_cast<float>(q.plane[centre + i]) : 0.0f;
-        for (int c = 0; c < 3; ++c) z.C[c][i] = real ? static_cast<float>(q.source[st * (centre + i) + c]) : 0.0f;
+        for (int c = 0; c < 3; ++c)
+            z.C[c][i] = real && T == MP_LaneTerms::Distances ? static_cast<float>(q.source[st * (centre + i) + c]) : 0.0f;
         z.W[i] = z.S[0][i] = z.S[1][i] = z.S[2][i] = z.S[3][i] = 0.0f;
     }
     RowPlanes row;
@@ -144,7 +155,9 @@ void laneSums(const MP_LaneQuery& q, int xa, int n, int y, Centres& z)
                      : sumRun<MP_LaneTerms::Colour, false>(q, xa, n, y, z);
     case MP_LaneTerms::Distances: return sumRun<MP_LaneTerms::Distances, true>(q, xa, n, y, z);
     case MP_LaneTerms::ColourPower: return sumRun<MP_LaneTerms::ColourPower, true>(q, xa, n, y, z);
-    case MP_LaneTerms::Luminance: return sumRun<MP_LaneTerms::Luminance, false>(q, xa, n, y, z);
+    case MP_LaneTerms::Luminance:
+        return range ? sumRun<MP_LaneTerms::Luminance, true>(q, xa, n, y, z)
+                     : sumRun<MP_LaneTerms::Luminance, false>(q, xa, n, y, z);
     case MP_LaneTerms::SignedColour: return sumRun<MP_LaneTerms::SignedColour, true>(q, xa, n, y, z);
     }
 }
