@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "MP_Avx2.h"
 
@@ -73,48 +74,70 @@ inline __attribute__((always_inline)) void fillRow(const MP_LaneQuery& q, int y,
     for (; i < count; ++i) outside(i);
 }
 
+// Sixteen lanes as one value, so that the sums stay in registers across a window row (arrays of
+// sixteen floats went through memory at every sample); each clone splits it into its own vectors.
+typedef float Lanes __attribute__((vector_size(4 * kLanes)));
+typedef int LaneIndices __attribute__((vector_size(4 * kLanes)));
+
+inline __attribute__((always_inline)) Lanes lanesAt(const float* p)
+{
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline __attribute__((always_inline)) void storeLanes(float* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+inline __attribute__((always_inline)) Lanes absOf(Lanes v) { return v < 0.0f ? -v : v; }
+// table[index] of every lane.
+inline __attribute__((always_inline)) Lanes lookUp(const float* table, Lanes index)
+{
+    const LaneIndices k = __builtin_convertvector(index, LaneIndices);
+    int at[kLanes];
+    float v[kLanes];
+    std::memcpy(at, &k, sizeof at);
+    // Kept a loop, so that the vectoriser makes it a gather where the clone has one.
+#pragma GCC unroll 1
+    for (int j = 0; j < kLanes; ++j) v[j] = table[at[j]];
+    return lanesAt(v);
+}
+
 // Adds the samples dx = -h, -h + step ... h of one window row (planes and spatial weights indexed by
-// dx from the group's first pixel) to the lanes of group g.
+// dx from the group's first pixel) to the lanes of group g: per lane the operations of the walk, in
+// its order.
 template <MP_LaneTerms T, bool Range>
 inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const float* spatial, int h, int step,
                                                   const RowPlanes& row, int offset, Centres& z, int g)
 {
-    float L0[kLanes], C[3][kLanes], W[kLanes], S[4][kLanes];
-    for (int j = 0; j < kLanes; ++j) {
-        L0[j] = z.L0[g + j];
-        W[j] = z.W[g + j];
-        for (int c = 0; c < 3; ++c) C[c][j] = z.C[c][g + j];
-        for (int c = 0; c < 4; ++c) S[c][j] = z.S[c][g + j];
-    }
+    const Lanes L0 = lanesAt(z.L0 + g);
+    Lanes C[3], S[4];
+    for (int c = 0; c < 3; ++c) C[c] = lanesAt(z.C[c] + g);
+    for (int c = 0; c < 4; ++c) S[c] = lanesAt(z.S[c] + g);
+    Lanes W = lanesAt(z.W + g);
     const float floor = q.floor;
     const float* power = q.power;
     const float* table = q.table;
     for (int dx = -h; dx <= h; dx += step) {
         const float sw = spatial[dx];
         const int at = offset + g + dx;
-        const float *l = row.L + at, *in = row.in + at, *r = row.c[0] + at, *gr = row.c[1] + at, *b = row.c[2] + at;
-        for (int j = 0; j < kLanes; ++j) {
-            const float v = l[j] - L0[j];
-            const float d = T == MP_LaneTerms::SignedColour ? (v < 0.0f ? -v - 1.0f : v) : std::fabs(v);
-            const float wt = Range ? sw * (1.0f / (d * MP_WINDOW_UNIT + floor)) * in[j] : sw * in[j];
-            W[j] += wt;
-            if (T == MP_LaneTerms::Distances) {
-                S[0][j] += wt * (std::fabs(C[0][j] - r[j]) + std::fabs(C[1][j] - gr[j]) + std::fabs(C[2][j] - b[j]));
-            } else if (T == MP_LaneTerms::Luminance) {
-                S[0][j] += wt * l[j];
-            } else {
-                S[0][j] += wt * r[j];
-                S[1][j] += wt * gr[j];
-                S[2][j] += wt * b[j];
-                if (T == MP_LaneTerms::ColourPower) S[3][j] += wt * power[static_cast<int>(d)];
-                if (T == MP_LaneTerms::SignedColour) S[3][j] += wt * table[static_cast<int>(v)];
-            }
+        const Lanes l = lanesAt(row.L + at), in = lanesAt(row.in + at);
+        const Lanes v = l - L0;
+        const Lanes d = T == MP_LaneTerms::SignedColour ? (v < 0.0f ? -v - 1.0f : v) : absOf(v);
+        const Lanes wt = Range ? sw * (1.0f / (d * MP_WINDOW_UNIT + floor)) * in : sw * in;
+        W += wt;
+        if (T == MP_LaneTerms::Distances) {
+            const Lanes r = lanesAt(row.c[0] + at), gr = lanesAt(row.c[1] + at), b = lanesAt(row.c[2] + at);
+            S[0] += wt * (absOf(C[0] - r) + absOf(C[1] - gr) + absOf(C[2] - b));
+        } else if (T == MP_LaneTerms::Luminance) {
+            S[0] += wt * l;
+        } else {
+            S[0] += wt * lanesAt(row.c[0] + at);
+            S[1] += wt * lanesAt(row.c[1] + at);
+            S[2] += wt * lanesAt(row.c[2] + at);
+            if (T == MP_LaneTerms::ColourPower) S[3] += wt * lookUp(power, d);
+            if (T == MP_LaneTerms::SignedColour) S[3] += wt * lookUp(table, v);
         }
     }
-    for (int j = 0; j < kLanes; ++j) {
-        z.W[g + j] = W[j];
-        for (int c = 0; c < 4; ++c) z.S[c][g + j] = S[c][j];
-    }
+    storeLanes(z.W + g, W);
+    for (int c = 0; c < 4; ++c) storeLanes(z.S[c] + g, S[c]);
 }
 
 template <MP_LaneTerms T, bool Range>
