@@ -17,6 +17,7 @@ constexpr int kRowColumns = MP_OPERATOR_SPAN + kLanes + 2 * MP_MAX_KERNEL_HEIGHT
 
 struct RowPlanes {
     float L[kRowColumns], in[kRowColumns], c[3][kRowColumns];
+    bool full = false;  // every column inside the picture (or wrapped): every inside flag 1
 };
 
 struct Centres {
@@ -51,6 +52,7 @@ inline __attribute__((always_inline)) void fillRow(const MP_LaneQuery& q, int y,
             for (int c = 0; c < 3; ++c) row.c[c][i] = 0.0f;
         }
     };
+    row.full = window.panorama || (first >= 0 && first + count <= width);
     int i = 0;
     for (; i < count && first + i < 0; ++i) outside(i);
     const int inside = width - first < count ? width - first : count;
@@ -102,8 +104,8 @@ inline __attribute__((always_inline)) Lanes lookUp(const float* table, Lanes ind
 
 // Adds the samples dx = -h, -h + step ... h of one window row (planes and spatial weights indexed by
 // dx from the group's first pixel) to the lanes of group g: per lane the operations of the walk, in
-// its order.
-template <MP_LaneTerms T, bool Range>
+// its order. Full: every inside flag is 1, and a product with it leaves the weight as it is.
+template <MP_LaneTerms T, bool Range, bool Full>
 inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const float* spatial, int h, int step,
                                                   const RowPlanes& row, int offset, Centres& z, int g)
 {
@@ -118,10 +120,11 @@ inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const f
     for (int dx = -h; dx <= h; dx += step) {
         const float sw = spatial[dx];
         const int at = offset + g + dx;
-        const Lanes l = lanesAt(row.L + at), in = lanesAt(row.in + at);
+        const Lanes l = lanesAt(row.L + at);
         const Lanes v = l - L0;
         const Lanes d = T == MP_LaneTerms::SignedColour ? (v < 0.0f ? -v - 1.0f : v) : absOf(v);
-        const Lanes wt = Range ? sw * (1.0f / (d * MP_WINDOW_UNIT + floor)) * in : sw * in;
+        Lanes wt = Range ? sw * (1.0f / (d * MP_WINDOW_UNIT + floor)) : sw + Lanes{};
+        if (!Full) wt = wt * lanesAt(row.in + at);
         W += wt;
         if (T == MP_LaneTerms::Distances) {
             const Lanes r = lanesAt(row.c[0] + at), gr = lanesAt(row.c[1] + at), b = lanesAt(row.c[2] + at);
@@ -162,7 +165,11 @@ inline __attribute__((always_inline)) void sumRun(const MP_LaneQuery& q, int xa,
         const int h = window.half[dy + window.radius];
         fillRow(q, y + dy, xa - h, padded + 2 * h, row);
         const float* spatial = window.weightRow(dy);
-        for (int g = 0; g < padded; g += kLanes) addRow<T, Range>(q, spatial, h, window.step, row, h, z, g);
+        for (int g = 0; g < padded; g += kLanes)
+            if (row.full)
+                addRow<T, Range, true>(q, spatial, h, window.step, row, h, z, g);
+            else
+                addRow<T, Range, false>(q, spatial, h, window.step, row, h, z, g);
     }
 }
 
