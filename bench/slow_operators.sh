@@ -6,7 +6,9 @@
 #
 # Usage: bench/slow_operators.sh [BUILD_DIR]   (default build/release)
 #   W, H (default 6000 x 4000), REPEAT (default 1: median of REPEAT runs), ONLY (a name part: only
-#   the operators whose label holds it).
+#   the operators whose label holds it), BEFORE (another build folder, say of the commit before a
+#   speed-up: each operator then runs there and here back to back, so that both see the same load,
+#   and the line gives both times and their ratio).
 set -euo pipefail
 
 BUILD_DIR="${1:-$(cd "$(dirname "$0")/.." && pwd)/build/release}"
@@ -38,12 +40,22 @@ OPERATORS=(
 
 "$BUILD_DIR/bench/bench_SmokeFireBench" --make-raw "$WORK/in.raw" "$W" "$H"
 echo "picture: ${W} x ${H} 16-bit RGB, photograph-like; $(nproc) hardware threads, ${BRELVIO_BENCH_THREADS:-all} used"
+# run BUILD PROGRAM OPERATOR: the operator's time in ms.
+run() {
+  "$1/bench/bench_$2" --run-raw "$WORK/in.raw" "$W" "$H" "$3" "$REPEAT" 2>/dev/null | awk '/^run_ms/ { print $2 }'
+}
 RESULTS=()
 for entry in "${OPERATORS[@]}"; do
   read -r label program op <<<"$entry"
   [[ -z "${ONLY:-}" || "$label" == *"$ONLY"* ]] || continue
-  ms=$("$BUILD_DIR/bench/bench_$program" --run-raw "$WORK/in.raw" "$W" "$H" "$op" "$REPEAT" 2>/dev/null |
-    awk '/^run_ms/ { print $2 }')
-  RESULTS+=("$(printf '%10.0f ms  %-20s load %s' "${ms:-0}" "$label" "$(cut -d' ' -f1-3 /proc/loadavg)")")
+  if [[ -n "${BEFORE:-}" ]]; then
+    before=$(run "$BEFORE" "$program" "$op")
+    ms=$(run "$BUILD_DIR" "$program" "$op")
+    RESULTS+=("$(printf '%10.0f ms  %-20s before %8.0f ms  %6.2fx  load %s' "${ms:-0}" "$label" "${before:-0}" \
+      "$(awk -v a="${before:-0}" -v b="${ms:-1}" 'BEGIN { printf "%.2f", a / b }')" "$(cut -d' ' -f1-3 /proc/loadavg)")")
+  else
+    ms=$(run "$BUILD_DIR" "$program" "$op")
+    RESULTS+=("$(printf '%10.0f ms  %-20s load %s' "${ms:-0}" "$label" "$(cut -d' ' -f1-3 /proc/loadavg)")")
+  fi
 done
 printf '%s\n' "${RESULTS[@]}" | sort -rn
