@@ -4,12 +4,14 @@
 // first, so a row that keeps the user waiting is found without knowing its family's bench.
 //
 //   bench_OperatorSweepBench --sweep WIDTH HEIGHT [NAME_PART] [CONTROL] [--save DIR | --against DIR]
-//       prints "sweep: NAME  N ms" per row (slowest first) and "sweep: total N ms"; NAME_PART keeps
+//       prints "sweep: NAME  N ms  N CPU-ms" per row (slowest first) and "sweep: total N ms"; NAME_PART keeps
 //       the rows whose name holds it ("-" for every row), CONTROL replaces the mid-range value.
 //       --save writes each row's result to DIR/NAME.raw; --against compares each with the one saved
 //       there and adds "max diff N, N values off" to its line (a speed-up is checked against the
 //       program as it was before).
 // Without --sweep the Google benchmarks time each row at 24 MP (--benchmark_filter selects rows).
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -82,19 +84,30 @@ MP_Params recordFor(const MP_KernelEntry& row, int width, int height, float cont
     return params;
 }
 
-// One run of the row on the picture (in place, or into a weight map); its status and time in ms.
+// CPU time of the process so far in ms (every thread, user and system).
+double cpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-3;
+}
+
+// One run of the row on the picture (in place, or into a weight map); its status, wall-clock time and
+// CPU time in ms (the CPU time depends less on what else the machine runs).
 int runRow(const MP_KernelEntry& row, std::vector<unsigned short>& picture, std::vector<unsigned short>& map,
-           int width, int height, float control, double& ms)
+           int width, int height, float control, double& ms, double* cpu = nullptr)
 {
     MP_Params params = recordFor(row, width, height, control);
     // The generators as at load, so that a row draws the same numbers whichever rows ran before.
     MP_randomseed = 2134756169;
     for (int& seed : MP_arrayrandomseed) seed = 0;
     const int db = destinationBytes(row);
+    const double c0 = cpuMs();
     const auto t0 = std::chrono::steady_clock::now();
     const int status = db == 6 ? row.driver(width, height, picture.data(), picture.data(), 6, 6, &params)
                                : row.driver(width, height, picture.data(), map.data(), 6, 2, &params);
     ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (cpu) *cpu = cpuMs() - c0;
     return status;
 }
 
@@ -125,15 +138,29 @@ bool save(const std::string& path, const std::vector<unsigned short>& result)
     return std::fclose(f) == 0 && written;
 }
 
+// The machine's load averages (first line of /proc/loadavg), or "unknown".
+std::string loadAverages()
+{
+    char line[128] = "unknown";
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (!std::fgets(line, sizeof line, f)) std::snprintf(line, sizeof line, "unknown");
+        std::fclose(f);
+    }
+    std::string s = line;
+    while (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+}
+
 int sweep(int width, int height, const char* part, float control, const char* saveDir, const char* againstDir)
 {
+    const std::string loadBefore = loadAverages();
     fillSlots();
     const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::vector<unsigned short> source(n * 3), picture, map(n);
     FillPhotoLike(source.data(), width, height, 1);
     struct Timed {
         std::string name;
-        double ms;
+        double ms, cpu;
         int status;
         std::string check;
     };
@@ -143,8 +170,8 @@ int sweep(int width, int height, const char* part, float control, const char* sa
         if (!row.driver || skipped(row)) continue;
         if (part && std::strcmp(part, "-") != 0 && !std::strstr(row.name, part)) continue;
         picture = source;
-        double ms = 0.0;
-        const int status = runRow(row, picture, map, width, height, control, ms);
+        double ms = 0.0, cpu = 0.0;
+        const int status = runRow(row, picture, map, width, height, control, ms, &cpu);
         const std::vector<unsigned short>& result = destinationBytes(row) == 6 ? picture : map;
         const std::string file = std::string(row.name + std::strlen("MP_calcPixel")) + ".raw";
         std::string check;
@@ -156,15 +183,16 @@ int sweep(int width, int height, const char* part, float control, const char* sa
             std::snprintf(line, sizeof line, d < 0 ? "  (nothing saved)" : "  max diff %d, %zu values off", d, off);
             check = line;
         }
-        std::fprintf(stderr, "%s %.0f ms%s\n", row.name, ms, check.c_str());
-        times.push_back({row.name, ms, status, check});
+        std::fprintf(stderr, "%s %.0f ms %.0f CPU-ms%s\n", row.name, ms, cpu, check.c_str());
+        times.push_back({row.name, ms, cpu, status, check});
         total += ms;
     }
     std::sort(times.begin(), times.end(), [](const Timed& a, const Timed& b) { return a.ms > b.ms; });
     for (const Timed& t : times)
-        std::printf("sweep: %-40s %9.0f ms%s%s\n", t.name.c_str() + std::strlen("MP_calcPixel"), t.ms,
-                    t.status == MP_SUCCESS ? "" : "  (failed)", t.check.c_str());
-    std::printf("sweep: total %.0f ms over %zu rows at %d x %d\n", total, times.size(), width, height);
+        std::printf("sweep: %-40s %9.0f ms %10.0f CPU-ms%s%s\n", t.name.c_str() + std::strlen("MP_calcPixel"), t.ms,
+                    t.cpu, t.status == MP_SUCCESS ? "" : "  (failed)", t.check.c_str());
+    std::printf("sweep: total %.0f ms over %zu rows at %d x %d; load %s at the start, %s at the end\n", total,
+                times.size(), width, height, loadBefore.c_str(), loadAverages().c_str());
     return 0;
 }
 
