@@ -83,7 +83,8 @@ inline MP_BilateralSums MP_bilateralSums(const MP_BilateralWindow& b, const unsi
 // once by the window lanes (MP_WindowLanes.h) against each pixel's own plane value, and kept for the
 // calling thread until it asks for another segment, call or kind: the bands ask pixel after pixel
 // along a row, so each segment is summed once. The lanes add the samples in the walk's order with
-// the weights the table holds, so the sums equal MP_bilateralSums exactly.
+// the weights the table holds, so the sums equal MP_bilateralSums exactly. The plane and picture must
+// stay as they are while the prepared window is in use (a window prepared again draws a new call).
 const MP_LaneSums& MP_bilateralLaneSums(const MP_BilateralWindow& b, const unsigned short* plane,
                                         const unsigned short* rgb, int stride, bool colour, int x, int y, int& index);
 
