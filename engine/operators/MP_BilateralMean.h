@@ -16,8 +16,12 @@
 
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
+#include "MP_WindowLanes.h"
 
 inline constexpr float MP_BILATERAL_FLOOR = 0.01f;  // luminance-difference weight 1 / (|d| + 0.01)
+
+// A number no earlier prepared window had.
+unsigned MP_nextBilateralCall();
 
 // The window and luminance weights of one call; prepared before the band pass and then only read.
 struct MP_BilateralWindow {
@@ -25,12 +29,14 @@ struct MP_BilateralWindow {
     MP_RadiusWindow window;
     MP_LuminanceWeights weights;
     int zoneStart = 0, zoneEnd = 0;  // the middle zone [zoneStart, zoneEnd) of MP_forEachRadiusZone
+    unsigned call = 0;               // distinct for every prepared window: keys the lane rows of a call
 
     // MP_SUCCESS, MP_OUTOFMEMORY (tables), MP_CANCELLED (a table incomplete: must not be read).
     // reach: the edge-stopping reach of the luminance weights (MP_LuminanceWeights; 0 for none).
     int prepare(int width, int height, const MP_Params* params, float reach = 0.0f)
     {
         rs = MP_calcRadiusStep(params);
+        call = MP_nextBilateralCall();
         if (const int status = window.prepare(width, height, rs, params, MP_windowScale(rs.radius, true));
             status != MP_SUCCESS)
             return status;
@@ -75,10 +81,29 @@ inline MP_BilateralSums MP_bilateralSums(const MP_BilateralWindow& b, const unsi
     return s;
 }
 
+// The sums of the whole row segment of MP_OPERATOR_SPAN pixels that holds x, summed sixteen pixels at
+// once by the window lanes (MP_WindowLanes.h) against each pixel's own plane value, and kept for the
+// calling thread until it asks for another segment, call or kind: the bands ask pixel after pixel
+// along a row, so each segment is summed once. The lanes add the samples in the walk's order with
+// the weights the table holds, so the sums equal MP_bilateralSums exactly. The plane and picture must
+// stay as they are while the prepared window is in use (a window prepared again draws a new call).
+const MP_LaneSums& MP_bilateralLaneSums(const MP_BilateralWindow& b, const unsigned short* plane,
+                                        const unsigned short* rgb, int stride, bool colour, int x, int y, int& index);
+
 template <bool Colour>
 inline MP_BilateralSums MP_bilateralSumsAt(const MP_BilateralWindow& b, const unsigned short* plane,
                                            const unsigned short* rgb, int stride, int x, int y, int centre)
 {
+    // A centre other than the pixel's own plane value is walked alone.
+    if (centre == plane[static_cast<std::size_t>(y) * static_cast<std::size_t>(b.window.width) +
+                        static_cast<std::size_t>(x)]) {
+        int i = 0;
+        const MP_LaneSums& z = MP_bilateralLaneSums(b, plane, rgb, stride, Colour, x, y, i);
+        MP_BilateralSums s;
+        s.W = z.W[i];
+        for (int c = 0; c < (Colour ? 3 : 1); ++c) s.S[c] = z.S[c][i];
+        return s;
+    }
     return b.interior(x) ? MP_bilateralSums<Colour, true>(b, plane, rgb, stride, x, y, centre)
                          : MP_bilateralSums<Colour, false>(b, plane, rgb, stride, x, y, centre);
 }

@@ -11,15 +11,12 @@
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
 #include "MP_Settings.h"
+#include "MP_WindowLanes.h"
 
 namespace {
 
 constexpr int kMaxRadius = 50;  // MP_MAX_DN_KERNELSIZE
-
-// Weighted sums of the variance window of (x, y): W, the detail sum and the three colour sums.
-struct VarianceSums {
-    float W = 0.0f, D = 0.0f, c[3] = {0.0f, 0.0f, 0.0f};
-};
+constexpr float kRangeFloor = 0.05f;  // range weight 1 / (k / 65535 + 0.05)
 
 }  // namespace
 
@@ -39,7 +36,7 @@ int MP_calcPixelDeNoiseVariance(int width, int height, unsigned short* src, unsi
     const std::unique_ptr<float[]> mask(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
     if (!plane || !mask) return MP_OUTOFMEMORY;
     MP_RadiusWindow window;
-    MP_SignedDifferenceTable detail, range;
+    MP_SignedDifferenceTable detail;
     if (const int status = window.prepare(width, height, rs, params, true); status != MP_SUCCESS) return status;
     if (const int status = MP_fillLuminancePlane(src, srcBpp / 2, width, height, params, plane.get());
         status != MP_SUCCESS)
@@ -49,48 +46,47 @@ int MP_calcPixelDeNoiseVariance(int width, int height, unsigned short* src, unsi
             detail.prepare([power](int k) { return std::pow(static_cast<float>(k) * MP_WINDOW_UNIT, power); });
         status != MP_SUCCESS)
         return status;
-    if (const int status = range.prepare([](int k) { return 1.0f / (static_cast<float>(k) * MP_WINDOW_UNIT + 0.05f); });
-        status != MP_SUCCESS)
-        return status;
     const unsigned short* P = plane.get();
     const float* m = mask.get();
     MP_OperatorOptions options;
     options.readsNeighbours = true;  // the neighbours' colours come from the source
+    // The lanes sum the window sixteen pixels at once, each sample weighed by the range weight
+    // 1 / (k / 65535 + 0.05) of its signed difference k (a neighbour one step darker than the centre
+    // reads k = 0, as an equal one does), computed as a table of it would hold it, and carrying the
+    // detail of its table.
     return MP_RunOperator(
         kRow, width, height, src, dst, srcBpp, dstBpp, params,
         [&](const MP_OperatorSpan& s) {
             const std::size_t rowStart = static_cast<std::size_t>(s.y) * static_cast<std::size_t>(width);
-            const std::size_t stride = static_cast<std::size_t>(s.sourceStride);
-            MP_forEachWindowPixel(window, s, [&](auto interior, int x, int i) {
-                const int c = P[rowStart + static_cast<std::size_t>(x)];
-                const float* det = detail.against(c);
-                const float* rng = range.against(c);
-                VarianceSums sum;
-                window.walk<decltype(interior)::value>(x, s.y, [&](std::size_t at, float spatial, int, int) {
-                    const int n = P[at];
-                    const float w = spatial * rng[n];
-                    const unsigned short* q = s.source + at * stride;
-                    sum.W += w;
-                    sum.D += w * det[n];
-                    sum.c[0] += w * static_cast<float>(q[0]);
-                    sum.c[1] += w * static_cast<float>(q[1]);
-                    sum.c[2] += w * static_cast<float>(q[2]);
-                });
+            MP_LaneQuery query;
+            query.window = &window;
+            query.plane = P;
+            query.source = s.source;
+            query.stride = s.sourceStride;
+            query.terms = MP_LaneTerms::SignedColour;
+            query.floor = kRangeFloor;
+            query.table = detail.centre();
+            MP_LaneSums z;
+            MP_windowLaneSums(query, s.x0, s.count(), s.y, z);
+            for (int i = 0; i < s.count(); ++i) {
+                if (s.opacity && !(s.opacity[i] > 0.0f)) continue;  // keeps its source
+                const int c = P[rowStart + static_cast<std::size_t>(s.x0 + i)];
+                const float W = z.W[i];
                 // The centre is a sample, so W > 0 with the engine's tables in place; a window that
                 // still weighs nothing keeps its source rather than divide 0 by 0.
-                if (!(sum.W > 0.0f)) {
+                if (!(W > 0.0f)) {
                     for (int ch = 0; ch < 3; ++ch) s.e[3 * i + ch] = s.o[3 * i + ch];
-                    return;
+                    continue;
                 }
-                const float E = sum.D / sum.W;
-                const float toUnit = MP_WINDOW_UNIT / sum.W;
+                const float E = z.S[3][i] / W;
+                const float toUnit = MP_WINDOW_UNIT / W;
                 const float v = m[c];
                 const float* o = s.o + 3 * i;
                 for (int ch = 0; ch < 3; ++ch) {
-                    const float F = o[ch] * E + (1.0f - E) * (sum.c[ch] * toUnit);
+                    const float F = o[ch] * E + (1.0f - E) * (z.S[ch][i] * toUnit);
                     s.e[3 * i + ch] = o[ch] * (1.0f - v) + F * v;
                 }
-            });
+            }
         },
         options);
 }

@@ -278,6 +278,8 @@ public:
     }
     // The entries as seen from the reference c (0..65535): row[n] for every sample value n (0..65535).
     const float* against(int c) const { return m_table.get() + kCentre - c; }
+    // The entry of the difference 0: centre()[n - c] is against(c)[n].
+    const float* centre() const { return m_table.get() + kCentre; }
 
 private:
     static constexpr int kCentre = 65536;

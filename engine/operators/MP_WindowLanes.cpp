@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "MP_Avx2.h"
 
@@ -16,6 +17,7 @@ constexpr int kRowColumns = MP_OPERATOR_SPAN + kLanes + 2 * MP_MAX_KERNEL_HEIGHT
 
 struct RowPlanes {
     float L[kRowColumns], in[kRowColumns], c[3][kRowColumns];
+    bool full = false;  // every column inside the picture (or wrapped): every inside flag 1
 };
 
 struct Centres {
@@ -33,6 +35,8 @@ inline __attribute__((always_inline)) void fillRow(const MP_LaneQuery& q, int y,
     const int width = window.width;
     const std::size_t st = static_cast<std::size_t>(q.stride);
     const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    // The luminance terms with a plane read no colour (the source may then be the plane itself).
+    const bool colour = q.terms != MP_LaneTerms::Luminance || !q.plane;
     const auto outside = [&](int i) {
         if (window.panorama) {
             int x = (first + i) % width;
@@ -40,68 +44,103 @@ inline __attribute__((always_inline)) void fillRow(const MP_LaneQuery& q, int y,
             const std::size_t at = rowStart + static_cast<std::size_t>(x);
             row.L[i] = q.plane ? static_cast<float>(q.plane[at]) : 0.0f;
             row.in[i] = 1.0f;
-            for (int c = 0; c < 3; ++c) row.c[c][i] = static_cast<float>(q.source[st * at + c]);
+            if (colour)
+                for (int c = 0; c < 3; ++c) row.c[c][i] = static_cast<float>(q.source[st * at + c]);
         } else {
             row.L[i] = 0.0f;
             row.in[i] = 0.0f;
             for (int c = 0; c < 3; ++c) row.c[c][i] = 0.0f;
         }
     };
+    row.full = window.panorama || (first >= 0 && first + count <= width);
     int i = 0;
     for (; i < count && first + i < 0; ++i) outside(i);
     const int inside = width - first < count ? width - first : count;
     if (i < inside) {
         const std::size_t at = rowStart + static_cast<std::size_t>(first + i);
         const unsigned short* pl = q.plane ? q.plane + at - i : nullptr;
-        const unsigned short* px = q.source + st * (at - i);
-        for (; i < inside; ++i) {
-            row.L[i] = q.plane ? static_cast<float>(pl[i]) : 0.0f;
-            row.in[i] = 1.0f;
-            for (int c = 0; c < 3; ++c) row.c[c][i] = static_cast<float>(px[st * i + c]);
+        if (colour) {
+            const unsigned short* px = q.source + st * (at - i);
+            for (; i < inside; ++i) {
+                row.L[i] = q.plane ? static_cast<float>(pl[i]) : 0.0f;
+                row.in[i] = 1.0f;
+                for (int c = 0; c < 3; ++c) row.c[c][i] = static_cast<float>(px[st * i + c]);
+            }
+        } else {
+            for (; i < inside; ++i) {
+                row.L[i] = static_cast<float>(pl[i]);
+                row.in[i] = 1.0f;
+            }
         }
     }
     for (; i < count; ++i) outside(i);
 }
 
+// Sixteen lanes as one value, so that the sums stay in registers across a window row (arrays of
+// sixteen floats went through memory at every sample); each clone splits it into its own vectors.
+typedef float Lanes __attribute__((vector_size(4 * kLanes)));
+typedef int LaneIndices __attribute__((vector_size(4 * kLanes)));
+
+inline __attribute__((always_inline)) Lanes lanesAt(const float* p)
+{
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline __attribute__((always_inline)) void storeLanes(float* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+inline __attribute__((always_inline)) Lanes absOf(Lanes v) { return v < 0.0f ? -v : v; }
+// table[index] of every lane.
+inline __attribute__((always_inline)) Lanes lookUp(const float* table, Lanes index)
+{
+    const LaneIndices k = __builtin_convertvector(index, LaneIndices);
+    int at[kLanes];
+    float v[kLanes];
+    std::memcpy(at, &k, sizeof at);
+    // Kept a loop, so that the vectoriser makes it a gather where the clone has one.
+#pragma GCC unroll 1
+    for (int j = 0; j < kLanes; ++j) v[j] = table[at[j]];
+    return lanesAt(v);
+}
+
 // Adds the samples dx = -h, -h + step ... h of one window row (planes and spatial weights indexed by
-// dx from the group's first pixel) to the lanes of group g.
-template <MP_LaneTerms T, bool Range>
+// dx from the group's first pixel) to the lanes of group g: per lane the operations of the walk, in
+// its order. Full: every inside flag is 1, and a product with it leaves the weight as it is.
+template <MP_LaneTerms T, bool Range, bool Full>
 inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const float* spatial, int h, int step,
                                                   const RowPlanes& row, int offset, Centres& z, int g)
 {
-    float L0[kLanes], C[3][kLanes], W[kLanes], S[4][kLanes];
-    for (int j = 0; j < kLanes; ++j) {
-        L0[j] = z.L0[g + j];
-        W[j] = z.W[g + j];
-        for (int c = 0; c < 3; ++c) C[c][j] = z.C[c][g + j];
-        for (int c = 0; c < 4; ++c) S[c][j] = z.S[c][g + j];
-    }
+    const Lanes L0 = lanesAt(z.L0 + g);
+    Lanes C[3], S[4];
+    for (int c = 0; c < 3; ++c) C[c] = lanesAt(z.C[c] + g);
+    for (int c = 0; c < 4; ++c) S[c] = lanesAt(z.S[c] + g);
+    Lanes W = lanesAt(z.W + g);
     const float floor = q.floor;
     const float* power = q.power;
+    const float* table = q.table;
     for (int dx = -h; dx <= h; dx += step) {
         const float sw = spatial[dx];
         const int at = offset + g + dx;
-        const float *l = row.L + at, *in = row.in + at, *r = row.c[0] + at, *gr = row.c[1] + at, *b = row.c[2] + at;
-        for (int j = 0; j < kLanes; ++j) {
-            const float d = std::fabs(l[j] - L0[j]);
-            const float wt = Range ? sw * (1.0f / (d * MP_WINDOW_UNIT + floor)) * in[j] : sw * in[j];
-            W[j] += wt;
-            if (T == MP_LaneTerms::Distances) {
-                S[0][j] += wt * (std::fabs(C[0][j] - r[j]) + std::fabs(C[1][j] - gr[j]) + std::fabs(C[2][j] - b[j]));
-            } else if (T == MP_LaneTerms::Luminance) {
-                S[0][j] += wt * l[j];
-            } else {
-                S[0][j] += wt * r[j];
-                S[1][j] += wt * gr[j];
-                S[2][j] += wt * b[j];
-                if (T == MP_LaneTerms::ColourPower) S[3][j] += wt * power[static_cast<int>(d)];
-            }
+        const Lanes l = lanesAt(row.L + at);
+        const Lanes v = l - L0;
+        const Lanes d = T == MP_LaneTerms::SignedColour ? (v < 0.0f ? -v - 1.0f : v) : absOf(v);
+        Lanes wt = Range ? sw * (1.0f / (d * MP_WINDOW_UNIT + floor)) : sw + Lanes{};
+        if (!Full) wt = wt * lanesAt(row.in + at);
+        W += wt;
+        if (T == MP_LaneTerms::Distances) {
+            const Lanes r = lanesAt(row.c[0] + at), gr = lanesAt(row.c[1] + at), b = lanesAt(row.c[2] + at);
+            S[0] += wt * (absOf(C[0] - r) + absOf(C[1] - gr) + absOf(C[2] - b));
+        } else if (T == MP_LaneTerms::Luminance) {
+            S[0] += wt * l;
+        } else {
+            S[0] += wt * lanesAt(row.c[0] + at);
+            S[1] += wt * lanesAt(row.c[1] + at);
+            S[2] += wt * lanesAt(row.c[2] + at);
+            if (T == MP_LaneTerms::ColourPower) S[3] += wt * lookUp(power, d);
+            if (T == MP_LaneTerms::SignedColour) S[3] += wt * lookUp(table, v);
         }
     }
-    for (int j = 0; j < kLanes; ++j) {
-        z.W[g + j] = W[j];
-        for (int c = 0; c < 4; ++c) z.S[c][g + j] = S[c][j];
-    }
+    storeLanes(z.W + g, W);
+    for (int c = 0; c < 4; ++c) storeLanes(z.S[c] + g, S[c]);
 }
 
 template <MP_LaneTerms T, bool Range>
@@ -115,7 +154,8 @@ inline __attribute__((always_inline)) void sumRun(const MP_LaneQuery& q, int xa,
     for (int i = 0; i < padded; ++i) {
         const bool real = i < n;
         z.L0[i] = real && q.plane ? static_cast<float>(q.plane[centre + i]) : 0.0f;
-        for (int c = 0; c < 3; ++c) z.C[c][i] = real ? static_cast<float>(q.source[st * (centre + i) + c]) : 0.0f;
+        for (int c = 0; c < 3; ++c)
+            z.C[c][i] = real && T == MP_LaneTerms::Distances ? static_cast<float>(q.source[st * (centre + i) + c]) : 0.0f;
         z.W[i] = z.S[0][i] = z.S[1][i] = z.S[2][i] = z.S[3][i] = 0.0f;
     }
     RowPlanes row;
@@ -125,7 +165,11 @@ inline __attribute__((always_inline)) void sumRun(const MP_LaneQuery& q, int xa,
         const int h = window.half[dy + window.radius];
         fillRow(q, y + dy, xa - h, padded + 2 * h, row);
         const float* spatial = window.weightRow(dy);
-        for (int g = 0; g < padded; g += kLanes) addRow<T, Range>(q, spatial, h, window.step, row, h, z, g);
+        for (int g = 0; g < padded; g += kLanes)
+            if (row.full)
+                addRow<T, Range, true>(q, spatial, h, window.step, row, h, z, g);
+            else
+                addRow<T, Range, false>(q, spatial, h, window.step, row, h, z, g);
     }
 }
 
@@ -141,7 +185,10 @@ void laneSums(const MP_LaneQuery& q, int xa, int n, int y, Centres& z)
                      : sumRun<MP_LaneTerms::Colour, false>(q, xa, n, y, z);
     case MP_LaneTerms::Distances: return sumRun<MP_LaneTerms::Distances, true>(q, xa, n, y, z);
     case MP_LaneTerms::ColourPower: return sumRun<MP_LaneTerms::ColourPower, true>(q, xa, n, y, z);
-    case MP_LaneTerms::Luminance: return sumRun<MP_LaneTerms::Luminance, false>(q, xa, n, y, z);
+    case MP_LaneTerms::Luminance:
+        return range ? sumRun<MP_LaneTerms::Luminance, true>(q, xa, n, y, z)
+                     : sumRun<MP_LaneTerms::Luminance, false>(q, xa, n, y, z);
+    case MP_LaneTerms::SignedColour: return sumRun<MP_LaneTerms::SignedColour, true>(q, xa, n, y, z);
     }
 }
 

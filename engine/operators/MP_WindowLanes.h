@@ -1,9 +1,9 @@
 #pragma once
 // Window sums of the radius window (MP_RadiusWindow.h) for a run of neighbouring pixels of one row at
 // once: the bilateral members (local white balance, fringe correction, edge-preserving smoothing,
-// focus) weigh each sample by the spatial weight times the luminance-difference weight
-// 1 / (|Ln - L0| / 65535 + floor); the spatial-only members (bloom, tilt-shift) by the spatial weight
-// alone. Internal to MP_ColourFringes.cpp and MP_EdgeBlurs.cpp.
+// focus, variance denoise) weigh each sample by the spatial weight times the luminance-difference
+// weight 1 / (|Ln - L0| / 65535 + floor); the spatial-only members (bloom, tilt-shift) by the spatial
+// weight alone. Internal to MP_ColourFringes.cpp, MP_EdgeBlurs.cpp and MP_DenoiseVariance.cpp.
 //
 // Every pixel adds its samples in the order of MP_RadiusWindow::walk (rows, then columns), with the
 // luminance-difference weight computed in single precision as MP_LuminanceWeights holds it, so its
@@ -17,8 +17,11 @@
 //   Colour       S[0..2] = sum(w C) of the three channels (raw 16-bit values);
 //   Distances    S[0] = sum(w D), D = |R - Rn| + |G - Gn| + |B - Bn| to the centre pixel;
 //   ColourPower  S[0..2] as Colour and S[3] = sum(w power[|Ln - L0|]);
-//   Luminance    S[0] = sum(w Ln) of the plane values.
-enum class MP_LaneTerms { Colour, Distances, ColourPower, Luminance };
+//   Luminance    S[0] = sum(w Ln) of the plane values;
+//   SignedColour S[0..2] as Colour and S[3] = sum(w table[Ln - L0]), the weight taken from the signed
+//                difference (k = Ln - L0 when Ln >= L0, else L0 - Ln - 1, as MP_SignedDifferenceTable
+//                reads it) and table the centre of such a table (entries -65536 .. 65535).
+enum class MP_LaneTerms { Colour, Distances, ColourPower, Luminance, SignedColour };
 
 struct MP_LaneQuery {
     const MP_RadiusWindow* window = nullptr;
@@ -30,6 +33,7 @@ struct MP_LaneQuery {
     // only: Distances and ColourPower always weigh the difference).
     float floor = 0.0f;
     const float* power = nullptr;  // ColourPower: 65,536 entries indexed by |Ln - L0|
+    const float* table = nullptr;  // SignedColour: the centre of a signed-difference table
 };
 
 // The sums of the pixels x0 .. x0 + n - 1 of row y (n at most MP_OPERATOR_SPAN), index x - x0.
