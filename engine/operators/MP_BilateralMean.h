@@ -30,6 +30,7 @@ struct MP_BilateralWindow {
     MP_LuminanceWeights weights;
     int zoneStart = 0, zoneEnd = 0;  // the middle zone [zoneStart, zoneEnd) of MP_forEachRadiusZone
     unsigned call = 0;               // distinct for every prepared window: keys the lane rows of a call
+    float reach = 0.0f;              // the luminance weights' edge-stopping reach (0: none)
 
     // MP_SUCCESS, MP_OUTOFMEMORY (tables), MP_CANCELLED (a table incomplete: must not be read).
     // reach: the edge-stopping reach of the luminance weights (MP_LuminanceWeights; 0 for none).
@@ -37,6 +38,7 @@ struct MP_BilateralWindow {
     {
         rs = MP_calcRadiusStep(params);
         call = MP_nextBilateralCall();
+        this->reach = reach;
         if (const int status = window.prepare(width, height, rs, params, MP_windowScale(rs.radius, true));
             status != MP_SUCCESS)
             return status;

@@ -105,7 +105,7 @@ inline __attribute__((always_inline)) Lanes lookUp(const float* table, Lanes ind
 // Adds the samples dx = -h, -h + step ... h of one window row (planes and spatial weights indexed by
 // dx from the group's first pixel) to the lanes of group g: per lane the operations of the walk, in
 // its order. Full: every inside flag is 1, and a product with it leaves the weight as it is.
-template <MP_LaneTerms T, bool Range, bool Full>
+template <MP_LaneTerms T, bool Range, bool Full, bool Table>
 inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const float* spatial, int h, int step,
                                                   const RowPlanes& row, int offset, Centres& z, int g)
 {
@@ -117,13 +117,16 @@ inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const f
     const float floor = q.floor;
     const float* power = q.power;
     const float* table = q.table;
+    const float* weights = q.weights;
     for (int dx = -h; dx <= h; dx += step) {
         const float sw = spatial[dx];
         const int at = offset + g + dx;
         const Lanes l = lanesAt(row.L + at);
         const Lanes v = l - L0;
         const Lanes d = T == MP_LaneTerms::SignedColour ? (v < 0.0f ? -v - 1.0f : v) : absOf(v);
-        Lanes wt = Range ? sw * (1.0f / (d * MP_WINDOW_UNIT + floor)) : sw + Lanes{};
+        Lanes wt = !Range ? sw + Lanes{}
+                   : Table ? sw * lookUp(weights, d)
+                           : sw * (1.0f / (d * MP_WINDOW_UNIT + floor));
         if (!Full) wt = wt * lanesAt(row.in + at);
         W += wt;
         if (T == MP_LaneTerms::Distances) {
@@ -143,7 +146,7 @@ inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const f
     for (int c = 0; c < 4; ++c) storeLanes(z.S[c] + g, S[c]);
 }
 
-template <MP_LaneTerms T, bool Range>
+template <MP_LaneTerms T, bool Range, bool Table = false>
 inline __attribute__((always_inline)) void sumRun(const MP_LaneQuery& q, int xa, int n, int y, Centres& z)
 {
     const MP_RadiusWindow& window = *q.window;
@@ -167,9 +170,9 @@ inline __attribute__((always_inline)) void sumRun(const MP_LaneQuery& q, int xa,
         const float* spatial = window.weightRow(dy);
         for (int g = 0; g < padded; g += kLanes)
             if (row.full)
-                addRow<T, Range, true>(q, spatial, h, window.step, row, h, z, g);
+                addRow<T, Range, true, Table>(q, spatial, h, window.step, row, h, z, g);
             else
-                addRow<T, Range, false>(q, spatial, h, window.step, row, h, z, g);
+                addRow<T, Range, false, Table>(q, spatial, h, window.step, row, h, z, g);
     }
 }
 
@@ -179,13 +182,16 @@ __attribute__((target_clones("avx512f", "avx2", "default")))
 void laneSums(const MP_LaneQuery& q, int xa, int n, int y, Centres& z)
 {
     const bool range = q.floor > 0.0f;
+    const bool table = range && q.weights;
     switch (q.terms) {
     case MP_LaneTerms::Colour:
+        if (table) return sumRun<MP_LaneTerms::Colour, true, true>(q, xa, n, y, z);
         return range ? sumRun<MP_LaneTerms::Colour, true>(q, xa, n, y, z)
                      : sumRun<MP_LaneTerms::Colour, false>(q, xa, n, y, z);
     case MP_LaneTerms::Distances: return sumRun<MP_LaneTerms::Distances, true>(q, xa, n, y, z);
     case MP_LaneTerms::ColourPower: return sumRun<MP_LaneTerms::ColourPower, true>(q, xa, n, y, z);
     case MP_LaneTerms::Luminance:
+        if (table) return sumRun<MP_LaneTerms::Luminance, true, true>(q, xa, n, y, z);
         return range ? sumRun<MP_LaneTerms::Luminance, true>(q, xa, n, y, z)
                      : sumRun<MP_LaneTerms::Luminance, false>(q, xa, n, y, z);
     case MP_LaneTerms::SignedColour: return sumRun<MP_LaneTerms::SignedColour, true>(q, xa, n, y, z);

@@ -32,6 +32,9 @@ struct MP_LaneQuery {
     // The luminance-difference weight 1 / (d + floor); 0: the spatial weight alone (Colour and Luminance
     // only: Distances and ColourPower always weigh the difference).
     float floor = 0.0f;
+    // With floor > 0 (Colour and Luminance): the luminance-difference weights to take instead of
+    // 1 / (d + floor), 65,536 entries indexed by |Ln - L0| (an edge-stopping MP_LuminanceWeights table).
+    const float* weights = nullptr;
     const float* power = nullptr;  // ColourPower: 65,536 entries indexed by |Ln - L0|
     const float* table = nullptr;  // SignedColour: the centre of a signed-difference table
 };
