@@ -71,7 +71,7 @@ figures() {
         items+=(-label "$name: ${item%%=*}" "${rest%%=*}")
     done
     local out="${sheet%.png}_$name.png"
-    montage -depth 8 -font DejaVu-Sans -background '#282828' -fill white -pointsize 13 -geometry 300x300+3+3 \
+    montage -depth 8 -font DejaVu-Sans -background '#282828' -fill white -pointsize 13 -geometry 360x250+3+3 \
         -tile 8x "${items[@]}" "$out"
     sheets+=("$out")
 }
