@@ -26,8 +26,8 @@ sigma 8), the same in the bright areas (the fifth of the pixels the input has br
 to the peer's ("bright/"), saturation (mean of max - min of R, G, B), the saturation of the greens
 and blues (pixels whose input hue lies between 75 and 260 degrees), the colour cast (length of the
 mean chroma), the hue shift against the input (median angle where both have chroma), the glow
-(mean luminance gain over the natural preset in a ring of 4 to 40 pixels around the input's
-brightest 2 %, less its gain elsewhere) and the shadows (the tenth of the pixels the input has
+(the luminance beyond the picture's own tone curve, the median output at the input's
+brightness, in a ring of 4 to 40 pixels around the input's brightest 2 %, less the same elsewhere) and the shadows (the tenth of the pixels the input has
 darkest): their saturation gain (chroma over luminance against the input's) and their relative
 noise gain. With the preset file given (the third field), the preset's category and search tag
 name the goals of its kind, measured against the preset named "natuerlich": a dramatic one
@@ -172,10 +172,14 @@ def main():
     peer = next((r for r in rows if r["name"] == "peer"), None)
     start = next((r for r in rows if r["name"] == "input"), None)
     natural = next((r for r in rows if r["name"] == "natuerlich"), None)
-    if natural:
-        for r in rows:
-            gain = r["y"] - natural["y"]
-            r["glow"] = (gain[around].mean() - gain[elsewhere].mean()) if around.any() else 0.0
+    # The glow: light a picture has around the brightest areas beyond what its tone curve gives
+    # each pixel (the median output of the input's brightness, in 64 bins of equal count).
+    edges = np.unique(np.quantile(display_y, np.linspace(0, 1, 65)))
+    bins = np.clip(np.searchsorted(edges, display_y, side="right") - 1, 0, max(len(edges) - 2, 0))
+    for r in rows:
+        curve = np.array([np.median(r["y"][bins == b]) if np.any(bins == b) else 0.0 for b in range(len(edges) - 1)])
+        residual = r["y"] - curve[bins]
+        r["glow"] = (residual[around].mean() - residual[elsewhere].mean()) if around.any() else 0.0
     print("%-24s %7s %7s %7s %8s %8s %7s %7s %6s %9s" % ("picture", "median", "spread", "rms", "detail", "noise",
                                                          "detail/", "noise/", "jumps", "blotches"))
     missed_anywhere = 0
@@ -202,8 +206,8 @@ def main():
                 goals.append(("colour", r["colour"] < 0.01))
             if r["category"] == "retinex":
                 goals.append(("hue", r["hue"] <= 5.0))
-            if r["category"] == "glow" and natural:
-                goals.append(("glow", r["glow"] >= 0.03))
+            if r["category"] == "glow":
+                goals.append(("glow", r["glow"] >= 0.02))
             if peer:
                 goals += [("detail", r["detail"] >= 0.8 * peer["detail"]), ("noise", r["noise"] <= 1.2 * peer["noise"])]
             if start:

@@ -253,7 +253,8 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
 // Every shipped preset finishes a merged bracket at a usable level: not darker than the merged
 // result, its median in the middle of the range and most of the range in use. (The tone mappers
 // alone left this bracket at medians of 0.33 to 0.41 and spreads of 0.54 to 0.76.) Every category
-// of the presets dock has at least three presets, and the monochrome ones leave no colour.
+// of the presets dock has at least three presets, the monochrome ones leave no colour, and no
+// two are the same look (bench/presets_vs_mantiuk.sh measures how far apart they are).
 TEST(CPostProcessingEndToEnd, ShippedPresetsUseTheRangeAndDoNotDarken)
 {
     BRELVIO_REQUIRE_SHARED("tools/make_bracket.py");
@@ -276,6 +277,7 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsUseTheRangeAndDoNotDarken)
     const QStringList presets = folder.entryList({"pp_v2_*.ini"}, QDir::Files);
     ASSERT_GE(presets.size(), 24);
     std::map<std::string, int> perCategory;
+    std::vector<std::vector<unsigned short>> looks;
     for (const QString& file : presets) {
         SCOPED_TRACE(file.toStdString());
         CPostProcessing preset;
@@ -285,6 +287,7 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsUseTheRangeAndDoNotDarken)
         const unsigned short* finished =
             finishWithPreset(folder.filePath(file), merged, buffers, size.width(), size.height());
         ASSERT_NE(finished, nullptr);
+        looks.emplace_back(finished, finished + pixels * 3);
         const Tones out = tonesOf(finished, pixels);
         EXPECT_GE(out.median, input.median);
         EXPECT_GE(out.median, 0.35);
@@ -305,6 +308,15 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsUseTheRangeAndDoNotDarken)
     for (const char* category :
          {"natural", "surreal", "landscape", "architecture", "monochrome", "artistic", "retinex", "glow"})
         EXPECT_GE(perCategory[category], 3) << category;
+    // Mean absolute difference over pixels and channels, 0..1: the nearest two presets are 0.013
+    // apart on this small bracket, most pairs more than 0.04.
+    for (std::size_t a = 0; a < looks.size(); ++a)
+        for (std::size_t b = a + 1; b < looks.size(); ++b) {
+            double sum = 0.0;
+            for (std::size_t i = 0; i < looks[a].size(); ++i) sum += std::abs(int(looks[a][i]) - int(looks[b][i]));
+            EXPECT_GE(sum / double(looks[a].size()) / 65535.0, 0.01)
+                << presets[int(a)].toStdString() << " and " << presets[int(b)].toStdString();
+        }
     buffers.Free();
 }
 
