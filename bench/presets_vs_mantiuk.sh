@@ -14,8 +14,9 @@
 #
 # Environment: SIZE (default: each at its own size) a size WxH every input is scaled to; INPUTS (default: the
 # radiance maps of resources/examples/sources) a list of .hdr or .exr files; PRESETS (default: the
-# build's settings folder) the folder of pp_v2_*.ini files; SHEET (default ./presets_sheet.png) the
-# contact sheet (ImageMagick's montage, one row per picture); KEEP=1 keeps the temporary folder. Needs
+# build's settings folder) the folder of pp_v2_*.ini files; SHEET (default ./presets_sheet.png) names
+# the contact sheets, one per picture: SHEET's name with _PICTURE before .png (ImageMagick's montage,
+# the peer, the input and every preset, eight to a row); KEEP=1 keeps the temporary folder. Needs
 # pfstools, pfstmo, ImageMagick and python3-opencv (bash scripts/install-deps.sh bench); BRACKETS=1
 # also python3-numpy and ../shared.
 set -euo pipefail
@@ -46,7 +47,6 @@ done
 
 work="$(mktemp -d /tmp/presets_vs_mantiuk.XXXXXX)"
 if [[ "${KEEP:-0}" != 1 ]]; then trap 'rm -rf "$work"' EXIT; fi
-rm -f "$sheet"
 
 # A preset without operators: the picture as the presets receive it.
 printf '[General]\nDisplayName=input\n' >"$work/input.ini"
@@ -55,26 +55,28 @@ printf '[General]\nDisplayName=input\n' >"$work/input.ini"
 figures() {
     local picture="$1" name="$2"
     pfsin "$picture" 2>/dev/null | pfstmo_mantiuk06 2>/dev/null | pfsgamma -g 2.2 | pfsout "$work/$name.peer.png"
-    "$tool" -o "$work/$name.input.tif" "$work/input.ini" "$picture" >/dev/null
+    "$tool" -o "$work/$name.input.tif" "$work/input.ini" "$picture" >/dev/null 2>&1
     local pictures=("peer=$work/$name.peer.png" "input=$work/$name.input.tif")
     for preset in "$presets"/pp_v2_*.ini; do
         p="$(basename "${preset%.ini}")"
         "$tool" -o "$work/$name.$p.tif" "$preset" "$picture" >/dev/null 2>&1
-        pictures+=("${p#pp_v2_}=$work/$name.$p.tif")
+        pictures+=("${p#pp_v2_}=$work/$name.$p.tif=$preset")
     done
     /usr/bin/python3 "$here/preset_figures.py" "$picture" "${pictures[@]}" | tee -a "$work/figures.txt"
-    # The sheet's row of this picture: 8-bit thumbnails labelled with the picture and the preset.
-    local item
+    # The contact sheet of this picture: 8-bit thumbnails labelled with the picture and the preset,
+    # eight to a row.
+    local item rest items=()
     for item in "${pictures[@]}"; do
-        sheet_items+=(-label "$name: ${item%%=*}" "${item#*=}")
+        rest="${item#*=}"
+        items+=(-label "$name: ${item%%=*}" "${rest%%=*}")
     done
-    rows=$((rows + 1))
-    columns=${#pictures[@]}
+    local out="${sheet%.png}_$name.png"
+    montage -depth 8 -font DejaVu-Sans -background '#282828' -fill white -pointsize 13 -geometry 360x250+3+3 \
+        -tile 8x "${items[@]}" "$out"
+    sheets+=("$out")
 }
 
-sheet_items=()
-rows=0
-columns=1
+sheets=()
 for input in "${inputs[@]}"; do
     name="$(basename "${input%.*}")"
     # Both sides read the same radiance map, as a Radiance file (scaled to SIZE if given).
@@ -95,6 +97,4 @@ done
 echo "== goals met, by preset"
 awk '/goals met|FAIL/ { n[$1]++; if ($NF == "met") m[$1]++ }
      END { for (p in n) printf "%-24s %d of %d\n", p, m[p], n[p] }' "$work/figures.txt" | sort
-montage -depth 8 -font DejaVu-Sans -background '#282828' -fill white -pointsize 14 -geometry 320x320+3+3 -tile "${columns}x$rows" \
-    "${sheet_items[@]}" "$sheet"
-echo "contact sheet: $sheet"
+printf 'contact sheet: %s\n' "${sheets[@]}"

@@ -9780,6 +9780,70 @@
         <source>Leuchten</source>
         <translation>Leuchten</translation>
     </message>
+    <message>
+        <source>Abendglut</source>
+        <translation>Abendglut</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach Bypass</translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation>Cross-Entwicklung</translation>
+    </message>
+    <message>
+        <source>Farbtreu</source>
+        <translation>Farbtreu</translation>
+    </message>
+    <message>
+        <source>Farbtreu Kontrast</source>
+        <translation>Farbtreu Kontrast</translation>
+    </message>
+    <message>
+        <source>Fassade</source>
+        <translation>Fassade</translation>
+    </message>
+    <message>
+        <source>Hell und klar</source>
+        <translation>Hell und klar</translation>
+    </message>
+    <message>
+        <source>Innenraum</source>
+        <translation>Innenraum</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intensiv</translation>
+    </message>
+    <message>
+        <source>Rotfilter</source>
+        <translation>Rotfilter</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Sattes Grün</translation>
+    </message>
+    <message>
+        <source>Silbergrau</source>
+        <translation>Silbergrau</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Traumlicht</source>
+        <translation>Traumlicht</translation>
+    </message>
+    <message>
+        <source>Weite Sicht</source>
+        <translation>Weite Sicht</translation>
+    </message>
+    <message>
+        <source>Surreale Tiefe</source>
+        <translation>Surreale Tiefe</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -9854,6 +9918,74 @@
     <message>
         <source>leuchten glanz weich</source>
         <translation>leuchten glanz weich</translation>
+    </message>
+    <message>
+        <source>architektur fassade struktur</source>
+        <translation>architektur fassade struktur</translation>
+    </message>
+    <message>
+        <source>architektur innenraum hell</source>
+        <translation>architektur innenraum hell</translation>
+    </message>
+    <message>
+        <source>farbe treu kontrast</source>
+        <translation>farbe treu kontrast</translation>
+    </message>
+    <message>
+        <source>farbe treu original</source>
+        <translation>farbe treu original</translation>
+    </message>
+    <message>
+        <source>künstlerisch bleach entsättigt</source>
+        <translation>künstlerisch bleach entsättigt</translation>
+    </message>
+    <message>
+        <source>künstlerisch film farbe</source>
+        <translation>künstlerisch film farbe</translation>
+    </message>
+    <message>
+        <source>landschaft dunst fernsicht</source>
+        <translation>landschaft dunst fernsicht</translation>
+    </message>
+    <message>
+        <source>landschaft grün wald himmel</source>
+        <translation>landschaft grün wald himmel</translation>
+    </message>
+    <message>
+        <source>landschaft natur farbe</source>
+        <translation>landschaft natur farbe</translation>
+    </message>
+    <message>
+        <source>leuchten glanz licht</source>
+        <translation>leuchten glanz licht</translation>
+    </message>
+    <message>
+        <source>leuchten orton traum</source>
+        <translation>leuchten orton traum</translation>
+    </message>
+    <message>
+        <source>leuchten warm abend</source>
+        <translation>leuchten warm abend</translation>
+    </message>
+    <message>
+        <source>natürlich hell luftig</source>
+        <translation>natürlich hell luftig</translation>
+    </message>
+    <message>
+        <source>schwarzweiss rotfilter himmel</source>
+        <translation>schwarzweiss rotfilter himmel</translation>
+    </message>
+    <message>
+        <source>schwarzweiss weich hell</source>
+        <translation>schwarzweiss weich hell</translation>
+    </message>
+    <message>
+        <source>surreal details kontrast</source>
+        <translation>surreal details kontrast</translation>
+    </message>
+    <message>
+        <source>surreal intensiv farbe</source>
+        <translation>surreal intensiv farbe</translation>
     </message>
 </context>
 <context>

@@ -9780,6 +9780,70 @@
         <source>Leuchten</source>
         <translation>Glow</translation>
     </message>
+    <message>
+        <source>Abendglut</source>
+        <translation>Evening glow</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation>Cross processing</translation>
+    </message>
+    <message>
+        <source>Farbtreu</source>
+        <translation>True colour</translation>
+    </message>
+    <message>
+        <source>Farbtreu Kontrast</source>
+        <translation>True colour contrast</translation>
+    </message>
+    <message>
+        <source>Fassade</source>
+        <translation>Facade</translation>
+    </message>
+    <message>
+        <source>Hell und klar</source>
+        <translation>Bright and clear</translation>
+    </message>
+    <message>
+        <source>Innenraum</source>
+        <translation>Interior</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intense</translation>
+    </message>
+    <message>
+        <source>Rotfilter</source>
+        <translation>Red filter</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Lush green</translation>
+    </message>
+    <message>
+        <source>Silbergrau</source>
+        <translation>Silver grey</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Traumlicht</source>
+        <translation>Dream light</translation>
+    </message>
+    <message>
+        <source>Weite Sicht</source>
+        <translation>Wide view</translation>
+    </message>
+    <message>
+        <source>Surreale Tiefe</source>
+        <translation>Surreal depth</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -9854,6 +9918,74 @@
     <message>
         <source>leuchten glanz weich</source>
         <translation>glow shine soft</translation>
+    </message>
+    <message>
+        <source>architektur fassade struktur</source>
+        <translation>architecture facade structure</translation>
+    </message>
+    <message>
+        <source>architektur innenraum hell</source>
+        <translation>architecture interior bright</translation>
+    </message>
+    <message>
+        <source>farbe treu kontrast</source>
+        <translation>colour true contrast</translation>
+    </message>
+    <message>
+        <source>farbe treu original</source>
+        <translation>colour true original</translation>
+    </message>
+    <message>
+        <source>künstlerisch bleach entsättigt</source>
+        <translation>artistic bleach desaturated</translation>
+    </message>
+    <message>
+        <source>künstlerisch film farbe</source>
+        <translation>artistic film colour</translation>
+    </message>
+    <message>
+        <source>landschaft dunst fernsicht</source>
+        <translation>landscape haze distance</translation>
+    </message>
+    <message>
+        <source>landschaft grün wald himmel</source>
+        <translation>landscape green forest sky</translation>
+    </message>
+    <message>
+        <source>landschaft natur farbe</source>
+        <translation>landscape nature colour</translation>
+    </message>
+    <message>
+        <source>leuchten glanz licht</source>
+        <translation>glow shine light</translation>
+    </message>
+    <message>
+        <source>leuchten orton traum</source>
+        <translation>glow orton dream</translation>
+    </message>
+    <message>
+        <source>leuchten warm abend</source>
+        <translation>glow warm evening</translation>
+    </message>
+    <message>
+        <source>natürlich hell luftig</source>
+        <translation>natural bright airy</translation>
+    </message>
+    <message>
+        <source>schwarzweiss rotfilter himmel</source>
+        <translation>black-and-white red filter sky</translation>
+    </message>
+    <message>
+        <source>schwarzweiss weich hell</source>
+        <translation>black-and-white soft bright</translation>
+    </message>
+    <message>
+        <source>surreal details kontrast</source>
+        <translation>surreal details contrast</translation>
+    </message>
+    <message>
+        <source>surreal intensiv farbe</source>
+        <translation>surreal intense colour</translation>
     </message>
 </context>
 <context>

@@ -9780,6 +9780,70 @@
         <source>Leuchten</source>
         <translation>Lueur</translation>
     </message>
+    <message>
+        <source>Abendglut</source>
+        <translation>Lueur du soir</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation>Traitement croisé</translation>
+    </message>
+    <message>
+        <source>Farbtreu</source>
+        <translation>Couleurs fidèles</translation>
+    </message>
+    <message>
+        <source>Farbtreu Kontrast</source>
+        <translation>Couleurs fidèles contrastées</translation>
+    </message>
+    <message>
+        <source>Fassade</source>
+        <translation>Façade</translation>
+    </message>
+    <message>
+        <source>Hell und klar</source>
+        <translation>Clair et lumineux</translation>
+    </message>
+    <message>
+        <source>Innenraum</source>
+        <translation>Intérieur</translation>
+    </message>
+    <message>
+        <source>Intensiv</source>
+        <translation>Intense</translation>
+    </message>
+    <message>
+        <source>Rotfilter</source>
+        <translation>Filtre rouge</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Vert profond</translation>
+    </message>
+    <message>
+        <source>Silbergrau</source>
+        <translation>Gris argent</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surréel</translation>
+    </message>
+    <message>
+        <source>Traumlicht</source>
+        <translation>Lumière de rêve</translation>
+    </message>
+    <message>
+        <source>Weite Sicht</source>
+        <translation>Vue dégagée</translation>
+    </message>
+    <message>
+        <source>Surreale Tiefe</source>
+        <translation>Profondeur surréelle</translation>
+    </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
@@ -9854,6 +9918,74 @@
     <message>
         <source>leuchten glanz weich</source>
         <translation>lueur éclat doux</translation>
+    </message>
+    <message>
+        <source>architektur fassade struktur</source>
+        <translation>architecture façade structure</translation>
+    </message>
+    <message>
+        <source>architektur innenraum hell</source>
+        <translation>architecture intérieur clair</translation>
+    </message>
+    <message>
+        <source>farbe treu kontrast</source>
+        <translation>couleur fidèle contraste</translation>
+    </message>
+    <message>
+        <source>farbe treu original</source>
+        <translation>couleur fidèle originale</translation>
+    </message>
+    <message>
+        <source>künstlerisch bleach entsättigt</source>
+        <translation>artistique blanchiment désaturé</translation>
+    </message>
+    <message>
+        <source>künstlerisch film farbe</source>
+        <translation>artistique film couleur</translation>
+    </message>
+    <message>
+        <source>landschaft dunst fernsicht</source>
+        <translation>paysage brume lointain</translation>
+    </message>
+    <message>
+        <source>landschaft grün wald himmel</source>
+        <translation>paysage vert forêt ciel</translation>
+    </message>
+    <message>
+        <source>landschaft natur farbe</source>
+        <translation>paysage nature couleur</translation>
+    </message>
+    <message>
+        <source>leuchten glanz licht</source>
+        <translation>lueur éclat lumière</translation>
+    </message>
+    <message>
+        <source>leuchten orton traum</source>
+        <translation>lueur orton rêve</translation>
+    </message>
+    <message>
+        <source>leuchten warm abend</source>
+        <translation>lueur chaud soir</translation>
+    </message>
+    <message>
+        <source>natürlich hell luftig</source>
+        <translation>naturel clair aérien</translation>
+    </message>
+    <message>
+        <source>schwarzweiss rotfilter himmel</source>
+        <translation>noir et blanc filtre rouge ciel</translation>
+    </message>
+    <message>
+        <source>schwarzweiss weich hell</source>
+        <translation>noir et blanc doux clair</translation>
+    </message>
+    <message>
+        <source>surreal details kontrast</source>
+        <translation>surréel détails contraste</translation>
+    </message>
+    <message>
+        <source>surreal intensiv farbe</source>
+        <translation>surréel intense couleur</translation>
     </message>
 </context>
 <context>

@@ -333,7 +333,7 @@ TEST(COperatorCatalogueTest, InstalledPresetsNameOnlyKnownOperatorsWithTheirCont
     catalogue.AddKnownEntries();
     const QDir folder(QString(BRELVIO_DATA_DIR) + "/settings");
     const QStringList presets = folder.entryList({"pp_v2_*.ini"}, QDir::Files);
-    ASSERT_GE(presets.size(), 9);
+    ASSERT_GE(presets.size(), 24);
     QStringList known;
     for (const QString& file : presets) {
         SCOPED_TRACE(file.toStdString());
@@ -360,7 +360,8 @@ TEST(COperatorCatalogueTest, InstalledPresetsNameOnlyKnownOperatorsWithTheirCont
                 EXPECT_EQ(op.m_vParameters[control.row].m_eType, control.kind) << "row " << control.row;
         }
     }
-    // The two the shipped presets take from the later versions.
+    // The four the shipped presets take from the later versions.
     known.sort();
-    EXPECT_EQ(known, QStringList({"MP_calcPixelPsycho", "MP_calcPixelpercentbwpoint"}));
+    EXPECT_EQ(known, QStringList({"MP_calcPixelPsycho", "MP_calcPixelStyleCross", "MP_calcPixelStyleOrton",
+                                  "MP_calcPixelpercentbwpoint"}));
 }
