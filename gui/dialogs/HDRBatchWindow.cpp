@@ -478,8 +478,8 @@ void HDRBatchWindow::buildButtonRow(QVBoxLayout* content)
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
     row->addWidget(m_pCancelButton);
     row->addSpacing(12);
-    m_pStartButton = button({text("Starten"), text("starte...")},
-                            QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung starten"));
+    m_pStartButton =
+        button({text("Starten"), text("starte...")}, QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung starten"));
     row->addWidget(m_pStartButton);
     m_pCloseBrowserButton =
         button({text("Batchbutton Beenden")}, QT_TRANSLATE_NOOP("HDRBatchWindow", "Browser beenden"));

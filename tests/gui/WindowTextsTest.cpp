@@ -293,13 +293,15 @@ TEST(WindowTexts, TheBatchWindowInEachStateAndTheLinesOfItsRunsReadInEnglishAndF
     const QString grabs = qEnvironmentVariable("BRELVIO_WINDOW_GRABS");
     TestSupport::TempDir settings, source;
     for (int k = 0; k < 2; ++k)
-        ASSERT_TRUE(BatchFolders::WriteJpeg(source.file("img" + std::to_string(k) + ".jpg"), 640, 520, unsigned(k + 1)));
+        ASSERT_TRUE(
+            BatchFolders::WriteJpeg(source.file("img" + std::to_string(k) + ".jpg"), 640, 520, unsigned(k + 1)));
     const QString folder = QString::fromStdString(source.path().string());
     for (const char* locale : {"en_GB", "fr_FR"}) {
         SCOPED_TRACE(locale);
         QTranslator texts;
         ASSERT_TRUE(texts.load(QStringLiteral("brelvio_%1").arg(locale), QString(BRELVIO_DATA_DIR) + "/translations/"));
-        MissedTexts recorder(texts, {"HDRBatchWindow", "HDRBatchExposureWidget", "CBatchResort", "ProgressWindowTitle"});
+        MissedTexts recorder(texts,
+                             {"HDRBatchWindow", "HDRBatchExposureWidget", "CBatchResort", "ProgressWindowTitle"});
         QApplication::installTranslator(&recorder);
         const QString shots = grabs.isEmpty() ? QString() : grabs + "/" + locale;
         if (!shots.isEmpty()) QDir().mkpath(shots);
@@ -318,8 +320,8 @@ TEST(WindowTexts, TheBatchWindowInEachStateAndTheLinesOfItsRunsReadInEnglishAndF
             const auto scan = [&] {
                 window.MatchModeComboBox()->setCurrentIndex(1);
                 window.SourcePathLineEdit()->setText(folder);
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !window.IsLoadingImages() && window.PreviewsFinished(); },
-                                            60000));
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return !window.IsLoadingImages() && window.PreviewsFinished(); }, 60000));
                 lines << window.StatusLabel()->text() << window.SeriesGroupBox()->title();
             };
             const auto waitEnd = [&] {
@@ -338,7 +340,7 @@ TEST(WindowTexts, TheBatchWindowInEachStateAndTheLinesOfItsRunsReadInEnglishAndF
             lines << window.StartButton()->text();
             renderAndCollect(&window, "batch starting", cuts, shots);
             waitEnd();
-            // The resort run, its controls and its warning shown.
+            // The resort run with its rows and its warning (the window keeps its switch hidden: clicked as a test can).
             window.ResortCheckBox()->click();
             for (const IPrompt::SQuestion& asked : prompt.asked) lines << asked.title << asked.text << asked.buttons;
             renderAndCollect(&window, "batch resort", cuts, shots);
@@ -357,7 +359,8 @@ TEST(WindowTexts, TheBatchWindowInEachStateAndTheLinesOfItsRunsReadInEnglishAndF
         }
         // Every line a run can send, its estimates in both number forms and each way a series or a file fails.
         for (const double estimate : {0.0, 61000.0, 125000.0}) lines << CBatchRun::ProgressText(1, 2, estimate);
-        for (const EBatchOutcome outcome : {EBatchOutcome::eNotLoaded, EBatchOutcome::eNoMemory, EBatchOutcome::eNotWritten})
+        for (const EBatchOutcome outcome :
+             {EBatchOutcome::eNotLoaded, EBatchOutcome::eNoMemory, EBatchOutcome::eNotWritten})
             lines << CBatchRun::FailureText(outcome);
         using EFailure = CBatchResort::EFailure;
         for (const EFailure kind : {EFailure::eFolder, EFailure::eTargetExists, EFailure::eCopy, EFailure::eIncomplete,
