@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 
@@ -459,20 +460,29 @@ void HDRBatchWindow::buildButtonRow(QVBoxLayout* content)
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDRBatchWindow::defaultClicked);
     row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     row->addStretch(1);
-    auto button = [&](const QString& caption, const char* toolTip) {
-        auto* b = new QPushButton(caption);
-        // Wider when the caption needs more room in this font ("Abbrechen" does in the Linux fonts).
-        b->setFixedSize(std::max(kBottomButtonWidth, b->sizeHint().width()), kBottomButtonHeight);
+    // Wider when a caption needs more room in this font or language ("Abbrechen" does in the Linux fonts); the
+    // first caption is shown, the others are those the button shows later.
+    auto button = [&](std::initializer_list<QString> captions, const char* toolTip) {
+        auto* b = new QPushButton;
+        int width = kBottomButtonWidth;
+        for (const QString& caption : captions) {
+            b->setText(caption);
+            width = std::max(width, b->sizeHint().width());
+        }
+        b->setText(*captions.begin());
+        b->setFixedSize(width, kBottomButtonHeight);
         b->setToolTip(tip(toolTip));
         return b;
     };
-    m_pCancelButton = button(text("Abbrechen"), QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung Abbrechen"));
+    m_pCancelButton = button({text("Abbrechen")}, QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung Abbrechen"));
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
     row->addWidget(m_pCancelButton);
     row->addSpacing(12);
-    m_pStartButton = button(text("Starten"), QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung starten"));
+    m_pStartButton =
+        button({text("Starten"), text("starte...")}, QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung starten"));
     row->addWidget(m_pStartButton);
-    m_pCloseBrowserButton = button(text("Batchbutton Beenden"), QT_TRANSLATE_NOOP("HDRBatchWindow", "Browser beenden"));
+    m_pCloseBrowserButton =
+        button({text("Batchbutton Beenden")}, QT_TRANSLATE_NOOP("HDRBatchWindow", "Browser beenden"));
     m_pCloseBrowserButton->hide();
     connect(m_pCloseBrowserButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
     row->addWidget(m_pCloseBrowserButton, 0, Qt::AlignRight | Qt::AlignBottom);

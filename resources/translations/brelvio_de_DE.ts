@@ -2868,6 +2868,10 @@
         <source>Belichtungsreihe erzeugen</source>
         <translation>Belichtungsreihe erzeugen</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -13389,6 +13393,114 @@
         <source>HDRBatchWindowBrowser Infotext</source>
         <translation>&lt;b&gt;Belichtungsreihen-Browser&lt;/b&gt;&lt;br&gt;Wählen Sie einen Ordner: seine Bilder werden als Belichtungsreihen gezeigt. Ein Doppelklick auf die Vorschau einer Reihe öffnet sie als Projekt; angeklickte Bilder laden Sie mit &lt;i&gt;Ausgewählte Bilder laden&lt;/i&gt;.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Speichere</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Batch Dateisortierung wurde aktiviert.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Quellpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Zielpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Belichtungsreihen durchsucht...</source>
+        <translation>Order wird nach Belichtungsreihen durchsucht...</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation>Previews der gefundenen Belichtungsreihen werden erzeugt...</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+        <translation>Belichtungsreihen anpassen oder Berechnung starten</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Bildersuche abgeschlossen</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>starte...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Stapelverarbeitung wird gestartet</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Wird abgebrochen</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>geschätze Restzeit</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
+        <translation>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>Belichtungsreihe konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gespeichert werden.</source>
+        <translation>Datei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Dateisortierung beendet: %1 Dateien kopiert, %2 fehlgeschlagen</source>
+        <translation>Dateisortierung beendet: %1 Dateien kopiert, %2 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
+        <translation>Bitte wählen Sie eine oder mehrere Dateien aus.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -13439,6 +13551,33 @@
     <message>
         <source>Belichtungsreihe konnte nicht geladen werden.</source>
         <translation>Belichtungsreihe konnte nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CBatchResort</name>
+    <message>
+        <source>Zielordner fehlt oder kann nicht angelegt werden, nicht kopiert: %1 -&gt; %2</source>
+        <translation>Zielordner fehlt oder kann nicht angelegt werden, nicht kopiert: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Zieldatei existiert bereits, nicht kopiert: %1 -&gt; %2</source>
+        <translation>Zieldatei existiert bereits, nicht kopiert: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden: %1 -&gt; %2</source>
+        <translation>Datei konnte nicht kopiert werden: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Kopie unvollständig und entfernt: %1 -&gt; %2</source>
+        <translation>Kopie unvollständig und entfernt: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Kopie konnte nicht umbenannt werden und wurde entfernt: %1 -&gt; %2</source>
+        <translation>Kopie konnte nicht umbenannt werden und wurde entfernt: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Originaldatei konnte nicht gelöscht werden: %1</source>
+        <translation>Originaldatei konnte nicht gelöscht werden: %1</translation>
     </message>
 </context>
 </TS>

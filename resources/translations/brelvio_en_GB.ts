@@ -2868,6 +2868,10 @@
         <source>Belichtungsreihe erzeugen</source>
         <translation>Create exposure series</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -13389,6 +13393,114 @@
         <source>HDRBatchWindowBrowser Infotext</source>
         <translation>&lt;b&gt;Exposure series browser&lt;/b&gt;&lt;br&gt;Choose a folder: its pictures are shown as exposure series. Double-click the preview of a series to open it as a project, or click pictures and load them with &lt;i&gt;Load the chosen pictures&lt;/i&gt;.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Sorting the files on disk is switched on: the series are copied under new names instead of being processed.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choose the source folder</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choose the target folder</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Searching the source folder for pictures.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Belichtungsreihen durchsucht...</source>
+        <translation>Grouping the pictures into exposure series...</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation>Creating the previews of the series found...</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>The source folder holds no pictures.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+        <translation>Adjust the series or start processing</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Picture search finished</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>Starting...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Starting batch processing</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Cancelling after the current series</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>estimated time left</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
+        <translation>Batch processing finished: %1 saved, %2 failed</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>The exposure series could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gespeichert werden.</source>
+        <translation>The file could not be saved.</translation>
+    </message>
+    <message>
+        <source>Dateisortierung beendet: %1 Dateien kopiert, %2 fehlgeschlagen</source>
+        <translation>File sorting finished: %1 files copied, %2 failed</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
+        <translation>Please choose one or more pictures.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -13439,6 +13551,33 @@
     <message>
         <source>Belichtungsreihe konnte nicht geladen werden.</source>
         <translation>The exposure series could not be loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>CBatchResort</name>
+    <message>
+        <source>Zielordner fehlt oder kann nicht angelegt werden, nicht kopiert: %1 -&gt; %2</source>
+        <translation>Target folder missing or cannot be created, not copied: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Zieldatei existiert bereits, nicht kopiert: %1 -&gt; %2</source>
+        <translation>Target file already exists, not copied: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden: %1 -&gt; %2</source>
+        <translation>File could not be copied: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Kopie unvollständig und entfernt: %1 -&gt; %2</source>
+        <translation>Copy incomplete and removed: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Kopie konnte nicht umbenannt werden und wurde entfernt: %1 -&gt; %2</source>
+        <translation>Copy could not be renamed and was removed: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Originaldatei konnte nicht gelöscht werden: %1</source>
+        <translation>Original file could not be deleted: %1</translation>
     </message>
 </context>
 </TS>

@@ -2868,6 +2868,10 @@
         <source>Belichtungsreihe erzeugen</source>
         <translation>Créer une série d&apos;expositions</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -13389,6 +13393,114 @@
         <source>HDRBatchWindowBrowser Infotext</source>
         <translation>&lt;b&gt;Navigateur de séries&lt;/b&gt;&lt;br&gt;Choisissez un dossier : ses images sont présentées en séries. Un double clic sur l&apos;aperçu d&apos;une série l&apos;ouvre comme projet ; les images cliquées se chargent avec &lt;i&gt;Charger les images choisies&lt;/i&gt;.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Enregistrement :</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Le tri des fichiers sur le disque est activé : les séries sont copiées sous de nouveaux noms au lieu d&apos;être traitées.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choisir le dossier source</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choisir le dossier cible</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Recherche des images dans le dossier source.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Belichtungsreihen durchsucht...</source>
+        <translation>Regroupement des images en séries...</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation>Création des aperçus des séries trouvées...</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Le dossier source ne contient aucune image.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+        <translation>Ajustez les séries ou lancez le traitement</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Recherche des images terminée</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>Lancement...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Démarrage du traitement par lots</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Annulation après la série en cours</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>traitées</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>temps restant estimé</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung beendet: %1 gespeichert, %2 fehlgeschlagen</source>
+        <translation>Traitement par lots terminé : %1 séries enregistrées, %2 échecs</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>La série n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht gespeichert werden.</source>
+        <translation>Le fichier n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Dateisortierung beendet: %1 Dateien kopiert, %2 fehlgeschlagen</source>
+        <translation>Tri des fichiers terminé : %1 fichiers copiés, %2 échecs</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
+        <translation>Choisissez une ou plusieurs images.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
@@ -13439,6 +13551,33 @@
     <message>
         <source>Belichtungsreihe konnte nicht geladen werden.</source>
         <translation>La série n&apos;a pas pu être chargée.</translation>
+    </message>
+</context>
+<context>
+    <name>CBatchResort</name>
+    <message>
+        <source>Zielordner fehlt oder kann nicht angelegt werden, nicht kopiert: %1 -&gt; %2</source>
+        <translation>Dossier cible absent ou impossible à créer, non copié : %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Zieldatei existiert bereits, nicht kopiert: %1 -&gt; %2</source>
+        <translation>Le fichier cible existe déjà, non copié : %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden: %1 -&gt; %2</source>
+        <translation>Le fichier n&apos;a pas pu être copié : %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Kopie unvollständig und entfernt: %1 -&gt; %2</source>
+        <translation>Copie incomplète, supprimée : %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Kopie konnte nicht umbenannt werden und wurde entfernt: %1 -&gt; %2</source>
+        <translation>La copie n&apos;a pas pu être renommée et a été supprimée : %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Originaldatei konnte nicht gelöscht werden: %1</source>
+        <translation>Le fichier d&apos;origine n&apos;a pas pu être supprimé : %1</translation>
     </message>
 </context>
 </TS>

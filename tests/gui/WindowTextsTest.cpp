@@ -1,7 +1,8 @@
 // What the user reads in the windows the main window builds, rendered offscreen: in German, English and French
 // no label, button, check box, group title or combo entry is narrower than its text, on every page of its tabs
 // and stacks; the load options' disabled values stay readable in the theme; the start screen's picture shows
-// whole. With BRELVIO_WINDOW_GRABS set to a folder, the rendered windows are written there for a look.
+// whole; the batch window in each of its states and the lines of its runs are English and French throughout.
+// With BRELVIO_WINDOW_GRABS set to a folder, the rendered windows are written there for a look.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,7 +16,10 @@
 #include <QImage>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMutex>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QScreen>
@@ -24,21 +28,30 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QUrl>
 
+#include "BatchFolders.h"
 #include "BrelvioTestPaths.h"
+#include "CBatchResort.h"
+#include "CBatchRun.h"
 #include "CComboBox.h"
+#include "CDocumentSession.h"
 #include "CElidedLabel.h"
 #include "CInfoDock.h"
 #include "COptions.h"
+#include "CPostProcessing.h"
 #include "CWindowRegistry.h"
+#include "HDRBatchWindow.h"
 #include "HDRMainWindow.h"
 #include "HDRSlider.h"
 #include "MainWindowParts.h"
+#include "ModelTestSupport.h"
 #include "ResourcesInit.h"
 #include "ScopedMainWindow.h"
+#include "ScriptedPrompt.h"
 
 namespace {
 
@@ -228,6 +241,143 @@ TEST(WindowTexts, EveryTextFitsItsWidgetInGermanEnglishAndFrench)
     }
     COptions::getInstance()->SetLocale(oldLocale);
     qputenv("HOME", oldHome);
+}
+
+namespace {
+
+// A language's translations that note every text of the given contexts they lack; looked up from the
+// batch run's worker too.
+class MissedTexts : public QTranslator {
+public:
+    MissedTexts(const QTranslator& texts, QStringList contexts) : m_texts(texts), m_contexts(std::move(contexts)) {}
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        const QString found = m_texts.translate(context, source, disambiguation, n);
+        if (found.isEmpty() && m_contexts.contains(QLatin1String(context))) {
+            const QMutexLocker lock(&m_mutex);
+            m_missed << QStringLiteral("%1: %2").arg(QLatin1String(context), QString::fromUtf8(source));
+        }
+        return found;
+    }
+    bool isEmpty() const override { return false; }
+    QStringList Missed() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        QStringList missed = m_missed;
+        missed.removeDuplicates();
+        return missed;
+    }
+
+private:
+    const QTranslator& m_texts;
+    const QStringList m_contexts;
+    mutable QMutex m_mutex;
+    mutable QStringList m_missed;
+};
+
+// The batch window's German words, and German letters, in a text meant to be English or French.
+bool readsGerman(const QString& text)
+{
+    static const QRegularExpression german(QStringLiteral(
+        "[äöüÄÖÜß]|\\b(und|nicht|wird|werden|Belichtungsreihe\\w*|Stapelverarbeitung|abgeschlossen|Restzeit|Minuten?|"
+        "Sekunden?|gespeichert|fehlgeschlagen|Speichere|Datei\\w*|Ordner|Quell\\w*|Ziel\\w*|Kopie|starte)\\b"));
+    return german.match(text).hasMatch();
+}
+
+}  // namespace
+
+TEST(WindowTexts, TheBatchWindowInEachStateAndTheLinesOfItsRunsReadInEnglishAndFrench)
+{
+    BrelvioInitResources();
+    ModelTest::InitEngine();
+    const QString grabs = qEnvironmentVariable("BRELVIO_WINDOW_GRABS");
+    TestSupport::TempDir settings, source;
+    for (int k = 0; k < 2; ++k)
+        ASSERT_TRUE(
+            BatchFolders::WriteJpeg(source.file("img" + std::to_string(k) + ".jpg"), 640, 520, unsigned(k + 1)));
+    const QString folder = QString::fromStdString(source.path().string());
+    for (const char* locale : {"en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator texts;
+        ASSERT_TRUE(texts.load(QStringLiteral("brelvio_%1").arg(locale), QString(BRELVIO_DATA_DIR) + "/translations/"));
+        MissedTexts recorder(texts,
+                             {"HDRBatchWindow", "HDRBatchExposureWidget", "CBatchResort", "ProgressWindowTitle"});
+        QApplication::installTranslator(&recorder);
+        const QString shots = grabs.isEmpty() ? QString() : grabs + "/" + locale;
+        if (!shots.isEmpty()) QDir().mkpath(shots);
+        TestSupport::TempDir target;
+        CDocumentSession session(QString::fromStdString(settings.path().string()) + "/");
+        ScriptedPrompt prompt;
+        ModelTest::ScopedWindowSettings windowSettings{ModelTest::PlainLoadOptions()};
+        QList<SCut> cuts;
+        QStringList lines;  // what the window and its runs say besides its controls
+        {
+            HDRBatchWindow window(session, prompt, nullptr, {});
+            window.SetRunPreset(std::make_shared<const CPostProcessing>());
+            window.setWindowMode(0);
+            window.setHDRMode(0);
+            window.show();
+            const auto scan = [&] {
+                window.MatchModeComboBox()->setCurrentIndex(1);
+                window.SourcePathLineEdit()->setText(folder);
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return !window.IsLoadingImages() && window.PreviewsFinished(); }, 60000));
+                lines << window.StatusLabel()->text() << window.SeriesGroupBox()->title();
+            };
+            const auto waitEnd = [&] {
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return !window.StartRequested() && !window.ProcessThread() && !window.ProgressScope(); },
+                    60000));
+                lines << window.LastRunReport().messages;
+            };
+            lines << window.windowTitle() << window.StatusLabel()->text();
+            scan();
+            renderAndCollect(&window, "batch", cuts, shots);
+            // The start waits for new previews with its button saying so, then runs.
+            window.TargetPathLineEdit()->setText(QString::fromStdString(target.path().string()));
+            window.startPreviewCalculation(-1, -1, true);
+            window.startClicked();
+            lines << window.StartButton()->text();
+            renderAndCollect(&window, "batch starting", cuts, shots);
+            waitEnd();
+            // The resort run with its rows and its warning (the window keeps its switch hidden: clicked as a test can).
+            window.ResortCheckBox()->click();
+            for (const IPrompt::SQuestion& asked : prompt.asked) lines << asked.title << asked.text << asked.buttons;
+            renderAndCollect(&window, "batch resort", cuts, shots);
+            window.ResortMaskLineEdit()->setText("Name_###_##");
+            scan();
+            window.TargetPathLineEdit()->setText(QString::fromStdString(target.path().string()));
+            window.startClicked();
+            waitEnd();
+            if (window.ResortCheckBox()->isChecked()) window.ResortCheckBox()->click();
+            // The series browser.
+            window.setWindowMode(1);
+            scan();
+            lines << window.windowTitle();
+            renderAndCollect(&window, "browser", cuts, shots);
+            window.reject();
+        }
+        // Every line a run can send, its estimates in both number forms and each way a series or a file fails.
+        for (const double estimate : {0.0, 61000.0, 125000.0}) lines << CBatchRun::ProgressText(1, 2, estimate);
+        for (const EBatchOutcome outcome :
+             {EBatchOutcome::eNotLoaded, EBatchOutcome::eNoMemory, EBatchOutcome::eNotWritten})
+            lines << CBatchRun::FailureText(outcome);
+        using EFailure = CBatchResort::EFailure;
+        for (const EFailure kind : {EFailure::eFolder, EFailure::eTargetExists, EFailure::eCopy, EFailure::eIncomplete,
+                                    EFailure::eRename, EFailure::eDelete})
+            lines << CBatchResort::Describe({kind, "/a/img0.jpg", "/b/Name_001_01.jpg"});
+        QApplication::removeTranslator(&recorder);
+
+        EXPECT_TRUE(recorder.Missed().isEmpty()) << recorder.Missed().join('\n').toStdString();
+        QStringList german;
+        for (const QString& line : lines)
+            if (line.isEmpty() || readsGerman(line)) german << '"' + line + '"';
+        EXPECT_TRUE(german.isEmpty()) << german.join('\n').toStdString();
+        QStringList cut;
+        for (const SCut& c : cuts)
+            cut << QStringLiteral("%1: \"%2\" %3 < %4 px").arg(c.where, c.text.left(80)).arg(c.width).arg(c.needed);
+        EXPECT_TRUE(cuts.isEmpty()) << cut.join('\n').toStdString();
+    }
 }
 
 namespace {
