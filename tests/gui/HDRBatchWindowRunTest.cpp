@@ -398,10 +398,10 @@ TEST(HDRBatchWindowRun, CancelDuringTheThirdOfFiveWritesTheThirdAndLeavesTheRest
     r.Scan(q(r.source.path()));
     r.Target(q(r.target.path()));
     const std::vector<QString> titles = r.Titles();
-    int started = 0;
     QString logAtCancel;
-    r.Start([&](int) {
-        if (++started != 3) return;
+    // By index (the run goes from the top, 4, 3, 2): the connection may come after the first series began.
+    r.Start([&](int index) {
+        if (index != 2) return;
         r.window.progressCancelRequested();
         r.window.progressCancelRequested();  // a second click says nothing more
         logAtCancel = r.window.ProgressScope()->m_pProgressWindow->Log()->toPlainText();
