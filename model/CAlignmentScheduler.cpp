@@ -49,8 +49,8 @@ void CAlignmentScheduler::Process()
 {
     if (s_pfnRunWave) {
         for (qsizetype next = 0; next < m_vJobs.size();) {
-            const qsizetype count = m_iMaxRunning > 0 ? std::min<qsizetype>(m_iMaxRunning, m_vJobs.size() - next)
-                                                      : m_vJobs.size() - next;
+            const qsizetype count =
+                m_iMaxRunning > 0 ? std::min<qsizetype>(m_iMaxRunning, m_vJobs.size() - next) : m_vJobs.size() - next;
             s_pfnRunWave(m_vJobs.mid(next, count));
             next += count;
         }

@@ -18,9 +18,8 @@
 namespace {
 const bool kDecoderSet = (CDecoderProcess::SetProgram(std::string(BRELVIO_PROGRAM_DIR) + "/ImageDecode"), true);
 #if defined(__SANITIZE_THREAD__)
-const bool kRegistered =
-    (RegisterThreadTaskPool(), InstallPlainThreadJobWaves(), InstallQtHandOverAnnotations(), CEngineMessages::Register(),
-     TestSupport::InstallEngineSettingsRestorer(), true);
+const bool kRegistered = (RegisterThreadTaskPool(), InstallPlainThreadJobWaves(), InstallQtHandOverAnnotations(),
+                          CEngineMessages::Register(), TestSupport::InstallEngineSettingsRestorer(), true);
 #else
 const bool kRegistered =
     (CKernelThreads::Register(), CEngineMessages::Register(), TestSupport::InstallEngineSettingsRestorer(), true);
