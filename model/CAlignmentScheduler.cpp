@@ -1,5 +1,6 @@
 #include "CAlignmentScheduler.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "MP_Settings.h"
@@ -7,6 +8,8 @@
 #include "Platform.h"
 
 CAlignmentScheduler::JobStarter CAlignmentScheduler::s_pfnStartJob = [](CAlignmentThread* job) { job->start(); };
+
+CAlignmentScheduler::WaveRunner CAlignmentScheduler::s_pfnRunWave = nullptr;
 
 CAlignmentScheduler::CAlignmentScheduler(int wanted)
 {
@@ -36,6 +39,7 @@ CAlignmentThread* CAlignmentScheduler::Enqueue(CAlignmentThread* job)
 
 bool CAlignmentScheduler::AllFinished() const
 {
+    if (m_bRanInWaves) return true;
     for (const CAlignmentThread* job : m_vJobs)
         if (!job->m_bNotStarted && !job->isFinished()) return false;
     return true;
@@ -43,6 +47,16 @@ bool CAlignmentScheduler::AllFinished() const
 
 void CAlignmentScheduler::Process()
 {
+    if (s_pfnRunWave) {
+        for (qsizetype next = 0; next < m_vJobs.size();) {
+            const qsizetype count =
+                m_iMaxRunning > 0 ? std::min<qsizetype>(m_iMaxRunning, m_vJobs.size() - next) : m_vJobs.size() - next;
+            s_pfnRunWave(m_vJobs.mid(next, count));
+            next += count;
+        }
+        m_bRanInWaves = true;
+        return;
+    }
     while (!AllFinished()) {
         int started = 0;
         for (CAlignmentThread* job : m_vJobs) {

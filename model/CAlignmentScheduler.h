@@ -38,9 +38,18 @@ public:
     // leave a job unstarted, as a system out of threads or memory does). Only while no scheduler runs.
     using JobStarter = void (*)(CAlignmentThread* job);
     static JobStarter s_pfnStartJob;
+    // Where Process runs its waves: null (the default) runs each job on its own QThread as above; set, Process
+    // hands it every wave (the pending jobs in list order, at most MaxRunning of them), and it returns when
+    // every job of the wave has run (CAlignmentThread::RunHere on a thread of its own) or was given up
+    // (m_bNotStarted, status MP_OUTOFMEMORY). The race-detector tests install one on plain threads, whose
+    // start and join the detector sees; QThread's end is signalled inside Qt, which it does not. Only while
+    // no scheduler runs.
+    using WaveRunner = void (*)(const QVector<CAlignmentThread*>& wave);
+    static WaveRunner s_pfnRunWave;
     const QVector<CAlignmentThread*>& Jobs() const { return m_vJobs; }
 
 private:
     int m_iMaxRunning;
     QVector<CAlignmentThread*> m_vJobs;
+    bool m_bRanInWaves = false;  // Process ran the jobs through s_pfnRunWave
 };

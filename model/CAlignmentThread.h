@@ -104,6 +104,10 @@ public:
     // ran, m_iResult is MP_OUTOFMEMORY and the scheduler does not try it again.
     bool m_bNotStarted = false;
 
+    // Runs the job's work on the calling thread (what the job's own thread runs); for a scheduler's
+    // wave runner (CAlignmentScheduler::s_pfnRunWave).
+    void RunHere() { run(); }
+
 protected:
     void run() override;
 

@@ -5,8 +5,6 @@
 #include <cassert>
 #include <cmath>
 
-#include <QtConcurrent/QtConcurrentMap>
-
 #include "CExposureSeries.h"
 #include "CExposureSeriesShared.h"
 #include "CImageLoader.h"
@@ -219,7 +217,17 @@ void CExposureSeries::AddSeries(QVector<SExposure>& list)
         QVector<FIBITMAP**> rest;
         for (int i = first + 1; i < bitmaps.size(); ++i)
             if (bitmaps[i]) rest.append(&bitmaps[i]);
-        QtConcurrent::blockingMap(rest, [&](FIBITMAP** b) { *b = commonSize(*b, fixedWidth, fixedHeight, options); });
+        // On the engine's task pool, one band of pictures per task; a picture whose band a cancel request
+        // dropped is brought to the size here all the same: every picture of the series must share it.
+        QVector<char> done(rest.size(), 0);
+        MP_ForEachBand(int(rest.size()), [&](int from, int to, int) {
+            for (int i = from; i < to; ++i) {
+                *rest[i] = commonSize(*rest[i], fixedWidth, fixedHeight, options);
+                done[i] = 1;
+            }
+        });
+        for (qsizetype i = 0; i < rest.size(); ++i)
+            if (!done[i]) *rest[i] = commonSize(*rest[i], fixedWidth, fixedHeight, options);
     }
     // A decoded picture that rescaling refused was too large for the memory it would have needed.
     for (int i = 0; i < bitmaps.size(); ++i)

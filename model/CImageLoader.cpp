@@ -1,11 +1,15 @@
 #include "CImageLoader.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include "CExposure.h"
 #include "CLoadThread.h"
 #include "CProgress.h"
 #include "Platform.h"
+
+CImageLoader::WaveRunner CImageLoader::s_pfnRunWave = nullptr;
 
 CImageLoader::CImageLoader()
     : CImageLoader(Platform::kBuild.loaderThreads > 0 ? Platform::kBuild.loaderThreads : QThread::idealThreadCount())
@@ -82,22 +86,42 @@ void CImageLoader::Load()
         t->m_Convert = options.convert;
     }
 
-    while (!AllFinished()) {
+    const auto announce = [](const CLoadThread* t) {
+        const QString text = t->m_bLoad ? QCoreApplication::translate("CImageLoader", "Lade Bild")
+                                        : QCoreApplication::translate("CImageLoader", "Prüfe Datei");
+        CProgress::AddMessage(1, text + ": " + CExposure::ExtractFileName(t->m_sFilePath), 0);
+    };
+    const auto giveUp = [](CLoadThread* t) {
+        // Trying again would loop for ever: the file is given up.
+        t->m_bNotStarted = true;
+        t->m_pResult = nullptr;
+        CProgress::AddMessage(
+            1,
+            CExposure::ExtractFileName(t->m_sFilePath) + ": " +
+                QCoreApplication::translate("CImageLoader", "Der Ladevorgang konnte nicht gestartet werden"),
+            2);
+    };
+    if (s_pfnRunWave) {
+        for (qsizetype next = 0; next < m_vThreads.size();) {
+            const qsizetype count = m_iMaxThreads > 0 ? std::min<qsizetype>(m_iMaxThreads, m_vThreads.size() - next)
+                                                      : m_vThreads.size() - next;
+            const QVector<CLoadThread*> wave = m_vThreads.mid(next, count);
+            for (const CLoadThread* t : wave) announce(t);
+            s_pfnRunWave(wave);
+            for (CLoadThread* t : wave)
+                if (t->m_bNotStarted) giveUp(t);
+            next += count;
+            CProgress::AddMessage(1, float(next) / float(m_vThreads.size()));
+        }
+    }
+    // Without a wave runner: each file on a QThread of its own.
+    while (!s_pfnRunWave && !AllFinished()) {
         int started = 0;
         for (CLoadThread* t : m_vThreads) {
             if (t->isRunning() || t->isFinished() || t->m_bNotStarted) continue;
-            const QString text = t->m_bLoad ? QCoreApplication::translate("CImageLoader", "Lade Bild")
-                                            : QCoreApplication::translate("CImageLoader", "Prüfe Datei");
-            CProgress::AddMessage(1, text + ": " + CExposure::ExtractFileName(t->m_sFilePath), 0);
+            announce(t);
             if (!StartThread(t)) {
-                // Trying again would loop for ever: the file is given up.
-                t->m_bNotStarted = true;
-                t->m_pResult = nullptr;
-                CProgress::AddMessage(
-                    1,
-                    CExposure::ExtractFileName(t->m_sFilePath) + ": " +
-                        QCoreApplication::translate("CImageLoader", "Der Ladevorgang konnte nicht gestartet werden"),
-                    2);
+                giveUp(t);
                 continue;
             }
             if (m_iMaxThreads > 0 && ++started >= m_iMaxThreads) break;

@@ -48,6 +48,14 @@ public:
     QVector<FIBITMAP*> m_vBitmaps;
     QVector<float> m_vLuminances;
 
+    // Where Load runs its waves: null (the default) runs each file on its own QThread; set, Load hands it
+    // every wave (the files in queue order, at most m_iMaxThreads of them), and it returns when each file
+    // has been decoded (CLoadThread::RunHere on a thread of its own) or given up (m_bNotStarted). The
+    // race-detector tests install one on plain threads, whose start and join the detector sees; QThread's
+    // end is signalled inside Qt, which it does not. Only while no loader runs.
+    using WaveRunner = void (*)(const QVector<CLoadThread*>& wave);
+    static WaveRunner s_pfnRunWave;
+
 protected:
     // Starts a file's thread; false when the system refused it.
     virtual bool StartThread(CLoadThread* thread);

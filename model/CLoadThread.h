@@ -51,6 +51,10 @@ public:
     // The system refused to start the thread: the file is given up.
     bool m_bNotStarted = false;
 
+    // Runs the decoding on the calling thread (what the thread itself runs); for a loader's wave runner
+    // (CImageLoader::s_pfnRunWave).
+    void RunHere() { run(); }
+
 protected:
     void run() override;
 };

@@ -66,8 +66,14 @@ if [ "$mode" = tsan ]; then
           MP_ThresholdBitmapTest MP_DeGhostTest MP_StructureDetectionTest MP_OptimizeEstimatesTest MP_FlipRotateTest
           MP_DetailMaskTest MP_DenoiseTest MP_PaintingTest OpenCLManagerTest MP_MaskToolsTest MP_StencilTest
           HDRStatisticTest MP_SPBrushTest CSePa_PainterTest CRawModuleCalcRunnerTest MP_ChalkDrawingTest
-          MP_HatchingTest MP_BrushStrokesTest MP_MoonOverlaysTest MP_RisingStreaksTest MP_SmokeFireTest)
-  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1"
+          MP_HatchingTest MP_BrushStrokesTest MP_MoonOverlaysTest MP_RisingStreaksTest MP_SmokeFireTest
+          CBatchRunTest HDRBatchWindowRunTest HDRBatchWindowScanTest)
+  # The batch window's suites run the class layer's job runner and image loader on plain threads and
+  # tell the detector about Qt's queued signals (tests/support/model/PlainThreadJobWaves.h,
+  # QtHandOverAnnotations.h). ignore_noninstrumented_modules: what Qt's own library does inside (its heap
+  # blocks handed between its threads, its wait conditions) is neither checked nor taken as a hand-over;
+  # its mutexes are futexes the detector cannot see, so every such block would be reported.
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1:ignore_noninstrumented_modules=1"
   # OpenCLCheck: the manager suite also runs the OpenCL checker program.
   BRELVIO_EXTRA_TARGETS=OpenCLCheck run_suites tsan "${suites[@]}"
 fi

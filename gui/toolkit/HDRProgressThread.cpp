@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "CEngineMessages.h"
@@ -120,9 +121,9 @@ HDRProgressThread::~HDRProgressThread()
         // helper thread.
         QMutexLocker lock(&m_Mutex);
         m_bQuit = true;
-        m_Condition.wakeAll();
+        m_Condition.notify_all();
     }
-    wait();
+    waitForEnd();
     if (s_pInstance == this) s_pInstance = nullptr;
     m_pProgressWindow->hide();
     delete m_pProgressWindow;
@@ -141,7 +142,7 @@ void HDRProgressThread::Quit()
         QMutexLocker lock(&m_Mutex);
         if (m_bQuit) {
             lock.unlock();
-            wait();  // a second end (after ForcedQuit) does not ask for Continue again
+            waitForEnd();  // a second end (after ForcedQuit) does not ask for Continue again
             return;
         }
     }
@@ -150,7 +151,7 @@ void HDRProgressThread::Quit()
         QMutexLocker lock(&m_Mutex);
         m_bQuit = true;
         m_bWaitForContinue = waiting;
-        m_Condition.wakeAll();
+        m_Condition.notify_all();
     }
     if (waiting) {
         // The prompt is reported outside the lock: reporting pumps events.
@@ -159,23 +160,31 @@ void HDRProgressThread::Quit()
         while (isRunning()) {
             {
                 QMutexLocker lock(&m_Mutex);
-                m_Condition.wait(&m_Mutex, 50);
+                m_Condition.wait_for(m_Mutex, std::chrono::milliseconds(50));
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
     }
+    waitForEnd();
+}
+
+void HDRProgressThread::waitForEnd()
+{
     wait();
+    // The helper's last step lets go of the mutex: taking it once more orders everything the helper did
+    // before what follows here, in the program's own terms (QThread's end is signalled inside Qt).
+    const QMutexLocker lock(&m_Mutex);
 }
 
 void HDRProgressThread::run()
 {
     QMutexLocker lock(&m_Mutex);
     if (m_bQuit && !m_bWaitForContinue) return;
-    m_Condition.wait(&m_Mutex, m_uiDelay);
+    m_Condition.wait_for(m_Mutex, std::chrono::milliseconds(m_uiDelay));
     if (m_bQuit && !m_bWaitForContinue) return;  // an operation shorter than the delay never shows a window
     emit showWindow();
-    while (!m_bQuit) m_Condition.wait(&m_Mutex, 250);
-    while (m_bWaitForContinue) m_Condition.wait(&m_Mutex, 250);
+    while (!m_bQuit) m_Condition.wait_for(m_Mutex, std::chrono::milliseconds(250));
+    while (m_bWaitForContinue) m_Condition.wait_for(m_Mutex, std::chrono::milliseconds(250));
 }
 
 void HDRProgressThread::continueClicked()

@@ -21,7 +21,7 @@
 #include <QString>
 #include <QThread>
 #include <QVector>
-#include <QWaitCondition>
+#include <condition_variable>
 
 class HDRProgressWindow;
 
@@ -84,6 +84,8 @@ protected:
 
 private:
     void Init(quint32 categoryCount, const QString& title, quint32 delayMs);
+    // Waits until the helper thread has ended.
+    void waitForEnd();
     f32 overall() const;
 
     QVector<SCategory> m_vCategories;
@@ -93,7 +95,9 @@ private:
     bool m_bQuit = false;
     bool m_bWaitForContinue = false;
     quint32 m_uiDelay = 0;
-    QWaitCondition m_Condition;
+    // A standard condition over the Qt mutex: it unlocks and relocks m_Mutex through the mutex's own
+    // inline calls, which the race detector's build of the program sees (QWaitCondition does so inside Qt).
+    std::condition_variable_any m_Condition;
     bool m_bRefused = false;
     bool m_bActive = false;  // made live by this scope (not inert)
 

@@ -16,10 +16,12 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "BatchFolders.h"
@@ -135,13 +137,43 @@ struct BatchRun {
     void Start(std::function<void(int)> onSeries = {})
     {
         testing::internal::CaptureStdout();
+        // Set before the worker starts, read by it: the connection's function captures nothing the GUI
+        // thread writes once the worker runs.
+        s_pCurrent = this;
+        m_onSeries = std::move(onSeries);
         window.startClicked();
-        if (onSeries && window.ProcessThread())
+        if (m_onSeries && window.ProcessThread())
             QObject::connect(
                 window.ProcessThread(), &HDRBatchProcessThread::seriesStarted, &window,
-                [onSeries](quint32 index) { onSeries(int(index)); }, Qt::BlockingQueuedConnection);
+                [](quint32 index) {
+                    s_pCurrent->OnGuiThreadWhileTheWorkerWaits([index] { s_pCurrent->m_onSeries(int(index)); });
+                },
+                Qt::DirectConnection);
         WaitEnd();
         testing::internal::GetCapturedStdout();
+        s_pCurrent = nullptr;
+    }
+    static inline BatchRun* s_pCurrent = nullptr;
+    std::function<void(int)> m_onSeries;
+    // Called on the worker: runs f on the GUI thread and returns when it has run. What a blocking queued
+    // connection does, with the hand-over in std::mutex terms, which the race detector sees (Qt's semaphore
+    // it does not): the worker holds the mutex until it waits, f runs under it.
+    void OnGuiThreadWhileTheWorkerWaits(const std::function<void()>& f)
+    {
+        std::mutex mutex;
+        std::condition_variable ran;
+        bool done = false;
+        std::unique_lock<std::mutex> lock(mutex);
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                const std::lock_guard<std::mutex> guard(mutex);
+                f();
+                done = true;
+                ran.notify_one();
+            },
+            Qt::QueuedConnection);
+        ran.wait(lock, [&] { return done; });
     }
     void WaitEnd()
     {
@@ -366,10 +398,10 @@ TEST(HDRBatchWindowRun, CancelDuringTheThirdOfFiveWritesTheThirdAndLeavesTheRest
     r.Scan(q(r.source.path()));
     r.Target(q(r.target.path()));
     const std::vector<QString> titles = r.Titles();
-    int started = 0;
     QString logAtCancel;
-    r.Start([&](int) {
-        if (++started != 3) return;
+    // By index (the run goes from the top, 4, 3, 2): the connection may come after the first series began.
+    r.Start([&](int index) {
+        if (index != 2) return;
         r.window.progressCancelRequested();
         r.window.progressCancelRequested();  // a second click says nothing more
         logAtCancel = r.window.ProgressScope()->m_pProgressWindow->Log()->toPlainText();

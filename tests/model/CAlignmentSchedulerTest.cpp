@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "CAlignmentScheduler.h"
+#include "CImageLoader.h"
 #include "MP_Alignment.h"
 #include "MP_Engine.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_ThresholdBitmap.h"
+#include "PlainThreadJobWaves.h"
 #include "TestImages.h"
 
 namespace {
@@ -124,6 +126,44 @@ TEST_F(JobRunner, FortyJobsRunInTwoWavesOfAtMostThirtyTwo)
         // The last eight start only after every job of the first wave has ended.
         EXPECT_LT(lastEndOfFirstWave, firstStartOfSecondWave);
     }
+}
+
+// The race-detector tests' runner (plain threads, PlainThreadJobWaves) keeps the scheduler's waves: forty
+// jobs in list order, the first 32 together, the last eight after all of them.
+TEST_F(JobRunner, AnInstalledWaveRunnerGetsTheJobsInListOrderInWavesOfTheLimit)
+{
+    MultithreadingGuard guard;
+    MP_UI_SetUseMultithreadingMode(1);
+    const CAlignmentScheduler::WaveRunner saved = CAlignmentScheduler::s_pfnRunWave;
+    const CImageLoader::WaveRunner savedLoader = CImageLoader::s_pfnRunWave;
+    InstallPlainThreadJobWaves();
+    static std::vector<std::vector<CAlignmentThread*>> s_waves;
+    s_waves.clear();
+    static CAlignmentScheduler::WaveRunner s_plain;
+    s_plain = CAlignmentScheduler::s_pfnRunWave;
+    CAlignmentScheduler::s_pfnRunWave = [](const QVector<CAlignmentThread*>& wave) {
+        s_waves.emplace_back(wave.begin(), wave.end());
+        s_plain(wave);
+    };
+    resetRecording();
+    {
+        CAlignmentScheduler scheduler(40);
+        std::vector<RecordingJob*> jobs;
+        for (int i = 0; i < 40; ++i)
+            jobs.push_back(static_cast<RecordingJob*>(scheduler.Enqueue(new RecordingJob(5, i < 32 ? 32 : 0))));
+        scheduler.Process();
+        EXPECT_TRUE(scheduler.AllFinished());
+        ASSERT_EQ(s_waves.size(), 2u);
+        EXPECT_EQ(s_waves[0].size(), 32u);
+        EXPECT_EQ(s_waves[1].size(), 8u);
+        for (int i = 0; i < 40; ++i) {
+            EXPECT_EQ(s_waves[i < 32 ? 0 : 1][std::size_t(i < 32 ? i : i - 32)], jobs[std::size_t(i)]) << i;
+            EXPECT_GE(jobs[std::size_t(i)]->ended, 0) << "job " << i << " never ran";
+        }
+        EXPECT_EQ(g_mostRunning.load(), 32);
+    }
+    CAlignmentScheduler::s_pfnRunWave = saved;
+    CImageLoader::s_pfnRunWave = savedLoader;
 }
 
 TEST_F(JobRunner, SingleThreadedJobsRunOneAfterAnotherInEnqueueOrder)

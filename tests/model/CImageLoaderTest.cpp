@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "CAlignmentScheduler.h"
 #include "CDecoderProcess.h"
 #include "CExposure.h"
 #include "CImageLoader.h"
@@ -15,6 +16,7 @@
 #include "MP_AvailableMemory.h"
 #include "ModelTestSupport.h"
 #include "PictureFiles.h"
+#include "PlainThreadJobWaves.h"
 #include "Platform.h"
 #include "SharedData.h"
 #include "TestSupport.h"
@@ -124,37 +126,47 @@ TEST(ImageLoader, NineteenFilesComeBackInQueueOrderAndATextFileIsRefused)
         // Earlier files are larger, so that later ones tend to finish first.
         ASSERT_TRUE(ModelTest::WriteRGB8(files.back().string(), 20 + i, 10 + (18 - i) * 40, unsigned(i)));
     }
-    // The limits of both builds: two files at once, and as many as the machine has threads.
-    for (const Platform::SBuildConstants& build : {Platform::kWindowsBuild, Platform::kMacBuild}) {
-        SCOPED_TRACE(build.loaderThreads);
-        progress.messages.clear();
-        CImageLoader loader(build.loaderThreads > 0 ? build.loaderThreads : QThread::idealThreadCount());
-        for (const auto& f : files) loader.Enqueue(q(f), true);
-        loader.Load();
-        EXPECT_TRUE(loader.m_vThreads.isEmpty());
-        ASSERT_EQ(loader.m_vBitmaps.size(), 19);
-        ASSERT_EQ(loader.m_vLuminances.size(), 19);
-        for (int i = 0; i < 19; ++i) {
-            SCOPED_TRACE(files[std::size_t(i)].filename().string());
-            EXPECT_FLOAT_EQ(loader.m_vLuminances[i], -1.0f);
-            if (i == 6) {
-                EXPECT_EQ(loader.m_vBitmaps[i], nullptr);
-                continue;
+    // The limits of both builds: two files at once, and as many as the machine has threads; on QThreads and
+    // on the race-detector tests' plain-thread waves (PlainThreadJobWaves).
+    const CImageLoader::WaveRunner savedLoader = CImageLoader::s_pfnRunWave;
+    const CAlignmentScheduler::WaveRunner savedScheduler = CAlignmentScheduler::s_pfnRunWave;
+    for (const bool waves : {false, true}) {
+        for (const Platform::SBuildConstants& build : {Platform::kWindowsBuild, Platform::kMacBuild}) {
+            SCOPED_TRACE(testing::Message() << build.loaderThreads << (waves ? " plain-thread waves" : " QThreads"));
+            CImageLoader::s_pfnRunWave = savedLoader;
+            if (waves) InstallPlainThreadJobWaves();
+            progress.messages.clear();
+            progress.progress_.clear();
+            CImageLoader loader(build.loaderThreads > 0 ? build.loaderThreads : QThread::idealThreadCount());
+            for (const auto& f : files) loader.Enqueue(q(f), true);
+            loader.Load();
+            EXPECT_TRUE(loader.m_vThreads.isEmpty());
+            ASSERT_EQ(loader.m_vBitmaps.size(), 19);
+            ASSERT_EQ(loader.m_vLuminances.size(), 19);
+            for (int i = 0; i < 19; ++i) {
+                SCOPED_TRACE(files[std::size_t(i)].filename().string());
+                EXPECT_FLOAT_EQ(loader.m_vLuminances[i], -1.0f);
+                if (i == 6) {
+                    EXPECT_EQ(loader.m_vBitmaps[i], nullptr);
+                    continue;
+                }
+                ASSERT_NE(loader.m_vBitmaps[i], nullptr);
+                EXPECT_EQ(FreeImage_GetWidth(loader.m_vBitmaps[i]), unsigned(20 + i));
+                FreeImage_Unload(loader.m_vBitmaps[i]);
             }
-            ASSERT_NE(loader.m_vBitmaps[i], nullptr);
-            EXPECT_EQ(FreeImage_GetWidth(loader.m_vBitmaps[i]), unsigned(20 + i));
-            FreeImage_Unload(loader.m_vBitmaps[i]);
+            ASSERT_EQ(progress.Texts(2).size(), 1u);
+            EXPECT_EQ(progress.Texts(2)[0], "Notizen zur Reihe.txt: Datei ist kein Bild");
+            const auto started = progress.Texts(0);
+            EXPECT_EQ(std::count_if(started.begin(), started.end(),
+                                    [](const QString& t) { return t.startsWith("Lade Bild: "); }),
+                      19);
+            EXPECT_EQ(progress.titles.back(), "Bilder laden");
+            ASSERT_FALSE(progress.progress_.empty());
+            EXPECT_FLOAT_EQ(progress.progress_.back(), 1.0f);
         }
-        ASSERT_EQ(progress.Texts(2).size(), 1u);
-        EXPECT_EQ(progress.Texts(2)[0], "Notizen zur Reihe.txt: Datei ist kein Bild");
-        const auto started = progress.Texts(0);
-        EXPECT_EQ(
-            std::count_if(started.begin(), started.end(), [](const QString& t) { return t.startsWith("Lade Bild: "); }),
-            19);
-        EXPECT_EQ(progress.titles.back(), "Bilder laden");
-        ASSERT_FALSE(progress.progress_.empty());
-        EXPECT_FLOAT_EQ(progress.progress_.back(), 1.0f);
     }
+    CImageLoader::s_pfnRunWave = savedLoader;
+    CAlignmentScheduler::s_pfnRunWave = savedScheduler;
 }
 
 TEST(ImageLoader, CheckModeOnlyTellsWhichFilesAreImages)
