@@ -8,7 +8,7 @@ into the same folder writes the numbered names beside the first ones.
 
 usage: batch_driver_run.py DRIVER MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
-Exits 77 (skipped) when exiftool, identify or vipsheader is missing.
+Exits 77 (skipped) when the shared test data folder, exiftool, identify or vipsheader is missing.
 """
 import os
 import shutil
@@ -17,6 +17,7 @@ import sys
 import tempfile
 
 import batch_browser_scan
+import project_round_trip
 
 WIDTH, HEIGHT = 800, 600
 TITLES = ("atrium_0_1_2_jpg", "desk_0_1_2_jpg", "tam_0_1_2_jpg")
@@ -45,6 +46,8 @@ def main():
         print(__doc__)
         return 2
     driver, make_bracket, source, output = sys.argv[1:]
+    if project_round_trip.missing_shared(make_bracket):
+        return 77
     for tool in ("exiftool", "identify", "vipsheader"):
         if not shutil.which(tool):
             print("skipped: %s is missing" % tool)
