@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "BatchWindowParts.h"
 #include "CExposureBatch.h"
 #include "COptions.h"
 #include "CPostProcessing.h"
@@ -330,16 +331,7 @@ TEST_F(BatchWidget, AFullSizeRunGivesThePostProcessedPictureAndPutsThePreviewSwi
     EXPECT_EQ(w->Series(), nullptr);
 
     TestSupport::TempDir presetDir;
-    const QString presetPath = QString::fromStdString((presetDir.path() / "negative.ini").string());
-    {
-        QSettings ini(presetPath, QSettings::IniFormat);
-        ini.setValue("DisplayName", "Negativ");
-        ini.setValue("Operator_000000/Kernel", "MP_calcPixelNegative");
-        ini.setValue("Operator_000000/bActive", true);
-    }
-    auto preset = std::make_shared<CPostProcessing>();
-    preset->SetSettingsPath(presetPath);
-    preset->FromSettings();
+    auto preset = BatchWindowTest::NegativePreset(presetDir.path());
     ASSERT_EQ(preset->m_vOperators.size(), 1);
     SBatchMergeInputs in = averageMerge();
     in.preset = preset;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "BatchFolders.h"
+#include "BatchWindowParts.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CExposureSeries.h"
@@ -58,27 +59,11 @@ void type(QWidget* field, const QString& text)
     }
 }
 
-class Host : public GUI::IInfoHost {
-public:
-    Host() { m_previous = Set(this); }
-    ~Host() override { Set(m_previous); }
-    bool InfoShown() const override { return false; }
-    void SetInfoShown(bool) override {}
-    QString InfoText() const override { return text; }
-    void HideInfoDock() override {}
-    void ShowInfoText(const QString& html) override { text = html; }
-    QRect MainWindowGeometry() const override { return QRect(0, 0, 1600, 1000); }
-    mutable QString text;
-
-private:
-    GUI::IInfoHost* m_previous;
-};
-
 // The window shown in batch mode over the docks (a preset, so previews have a picture) and a scanned
 // folder of img0.jpg ... img6.jpg grouped by three.
 struct Edits {
     TestSupport::TempDir dir;
-    Host host;
+    BatchWindowTest::InfoHost host;
     PresetTest::Folders folders;
     bool written = [this] {
         PresetTest::WritePreset(folders.System() + "pp_v2_00.ini", "Morgen");
@@ -91,16 +76,11 @@ struct Edits {
         ModelTest::InitEngine();
         return true;
     }();
-    HDROperatorDockWidget merge{session, prompt, nullptr};
-    std::unique_ptr<HDRPostProcessingDockWidget> post = [this] {
-        testing::internal::CaptureStdout();
-        auto dock = std::make_unique<HDRPostProcessingDockWidget>(session, prompt, nullptr);
-        testing::internal::GetCapturedStdout();
-        return dock;
-    }();
-    HDRPresetsDockWidget presets{session,        prompt,         "Voreinstellungen",   nullptr,
-                                 folders.Data(), folders.User(), IAddonPresets::None()};
-    HDRBatchWindow window{session, prompt, nullptr, {&merge, &presets, post.get(), nullptr}};
+    BatchWindowTest::Docks docks{session, prompt, folders};
+    HDROperatorDockWidget& merge = docks.merge;
+    std::unique_ptr<HDRPostProcessingDockWidget>& post = docks.post;
+    HDRPresetsDockWidget& presets = docks.presets;
+    HDRBatchWindow window{session, prompt, nullptr, docks.Peers()};
 
     explicit Edits(bool scan = true)
     {

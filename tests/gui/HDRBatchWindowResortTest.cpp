@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "BatchFolders.h"
+#include "BatchWindowParts.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CExposureSeries.h"
@@ -51,15 +52,6 @@ std::string readAll(const fs::path& p)
 bool sameBytes(const fs::path& a, const fs::path& b)
 {
     return ModelTest::Run("cmp -s '" + a.string() + "' '" + b.string() + "'") == 0;
-}
-
-std::set<std::string> tree(const fs::path& folder)
-{
-    std::set<std::string> out;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator(); ++it)
-        out.insert(fs::relative(it->path(), folder).string());
-    return out;
 }
 
 // The three brackets, made once: a at 12:00, b at 12:10, c at 12:20.
@@ -92,8 +84,9 @@ struct Resort {
     }();
     ModelTest::ScopedWindowSettings windowSettings{ModelTest::PlainLoadOptions()};
     HDRBatchWindow window{session, prompt, nullptr, {}};
-    QTimer continueClicker;
-    QString errorLog;  // the progress log of a run that ended with an error, read when Continue was clicked
+    // A run that reported an error waits for Continue at its end.
+    BatchWindowTest::ContinueClicker clicker;
+    QString& errorLog = clicker.errorLog;
     // The source files of each slot in the series' order, index 0 (the bottom of the list) first.
     std::vector<std::vector<fs::path>> files;
 
@@ -113,15 +106,6 @@ struct Resort {
         testing::internal::GetCapturedStdout();
         window.TargetPathLineEdit()->setText(q(target));
         window.ResortCheckBox()->click();
-        QObject::connect(&continueClicker, &QTimer::timeout, [this] {
-            HDRProgressThread* live = HDRProgressThread::Live();
-            if (!live || !live->m_pProgressWindow) return;
-            QPushButton* c = live->m_pProgressWindow->ContinueButton();
-            if (!c->isEnabled() || !c->isVisible()) return;
-            errorLog += live->m_pProgressWindow->Log()->toPlainText();
-            c->click();
-        });
-        continueClicker.start(20);
     }
     ~Resort()
     {
@@ -219,8 +203,8 @@ TEST(HDRBatchWindowResort, TheCheckedSeriesAreCopiedUnderTheMasksNamesByteForByt
                 EXPECT_TRUE(sameBytes(r.files[std::size_t(slot)][j], r.target / path)) << path;
             }
         }
-        EXPECT_EQ(tree(r.target), expected);
-        EXPECT_EQ(tree(r.source).size(), 9u);  // nothing deleted without "Originaldateien löschen"
+        EXPECT_EQ(BatchFolders::Tree(r.target), expected);
+        EXPECT_EQ(BatchFolders::Tree(r.source).size(), 9u);  // nothing deleted without "Originaldateien löschen"
         // Every slot left the window, and the window is back at its defaults.
         EXPECT_TRUE(r.window.SeriesWidgets().isEmpty());
         EXPECT_EQ(r.window.LastRunReport().passed, QVector<int>({2, 1, 0}));
@@ -294,15 +278,15 @@ TEST(HDRBatchWindowResort, EveryFailureIsListedByNameTheRunGoesOnAndTheSourcesSt
         } else {
             EXPECT_TRUE(r.errorLog.isEmpty()) << r.errorLog.toStdString();
             EXPECT_TRUE(fs::is_directory(r.target / ".._escape"));
-            EXPECT_EQ(tree(r.dir.path()).count("escape"), 0u);
+            EXPECT_EQ(BatchFolders::Tree(r.dir.path()).count("escape"), 0u);
         }
         EXPECT_EQ(r.EndLine(), QStringLiteral("Dateisortierung beendet: %1 Dateien kopiert, %2 fehlgeschlagen")
                                    .arg(c.copied)
                                    .arg(c.failures));
         int inTarget = 0;
-        for (const std::string& entry : tree(r.target)) inTarget += fs::is_regular_file(r.target / entry) ? 1 : 0;
+        for (const std::string& entry : BatchFolders::Tree(r.target)) inTarget += fs::is_regular_file(r.target / entry) ? 1 : 0;
         EXPECT_EQ(inTarget, c.targetFiles);
-        EXPECT_EQ(int(tree(r.source).size()), c.sourcesLeft);
+        EXPECT_EQ(int(BatchFolders::Tree(r.source).size()), c.sourcesLeft);
         if (c.failures == 1) {
             EXPECT_EQ(readAll(r.target / "Name_001_02.jpg"), earlier);
             EXPECT_TRUE(fs::exists(r.files[2][1])) << "the source of the file that exists stays";

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "BatchFolders.h"
+#include "BatchWindowParts.h"
 #include "CBatchEngineMode.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
@@ -50,22 +51,6 @@ constexpr int kTimeoutMs = 180000;
 
 QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
 
-// A preset of one operator that changes every pixel.
-std::shared_ptr<CPostProcessing> negativePreset(const fs::path& folder)
-{
-    const QString path = q(folder / "negative.ini");
-    {
-        QSettings ini(path, QSettings::IniFormat);
-        ini.setValue("DisplayName", "Negativ");
-        ini.setValue("Operator_000000/Kernel", "MP_calcPixelNegative");
-        ini.setValue("Operator_000000/bActive", true);
-    }
-    auto preset = std::make_shared<CPostProcessing>();
-    preset->SetSettingsPath(path);
-    preset->FromSettings();
-    return preset;
-}
-
 struct BatchRun {
     TestSupport::TempDir settings, source, target, presetDir;
     CDocumentSession session{q(settings.path()) + "/"};
@@ -77,27 +62,18 @@ struct BatchRun {
     }();
     ModelTest::ScopedWindowSettings windowSettings{ModelTest::PlainLoadOptions()};
     HDRBatchWindow window{session, prompt, nullptr, {}};
-    QTimer continueClicker;
-    QString errorLog;  // the progress log of runs that ended with an error, when Continue was clicked
+    // A run that reported an error waits for Continue at its end.
+    BatchWindowTest::ContinueClicker clicker;
+    QString& errorLog = clicker.errorLog;
 
     BatchRun()
     {
-        window.SetRunPreset(negativePreset(presetDir.path()));
+        window.SetRunPreset(BatchWindowTest::NegativePreset(presetDir.path()));
         window.setWindowMode(0);
         window.setHDRMode(0);
         testing::internal::CaptureStdout();
         window.show();
         testing::internal::GetCapturedStdout();
-        // A run that reported an error waits for Continue at its end.
-        QObject::connect(&continueClicker, &QTimer::timeout, [this] {
-            HDRProgressThread* live = HDRProgressThread::Live();
-            if (!live || !live->m_pProgressWindow) return;
-            QPushButton* c = live->m_pProgressWindow->ContinueButton();
-            if (!c->isEnabled() || !c->isVisible()) return;
-            errorLog += live->m_pProgressWindow->Log()->toPlainText();
-            c->click();
-        });
-        continueClicker.start(20);
     }
     ~BatchRun()
     {

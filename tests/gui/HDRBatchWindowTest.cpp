@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "BatchWindowParts.h"
 #include "CBatchEngineMode.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
@@ -41,31 +42,13 @@
 
 namespace {
 
-// The main window's part: its help text and height.
-class Host : public GUI::IInfoHost {
-public:
-    Host() { m_previous = Set(this); }
-    ~Host() override { Set(m_previous); }
-    bool InfoShown() const override { return false; }
-    void SetInfoShown(bool) override {}
-    QString InfoText() const override { return text; }
-    void HideInfoDock() override {}
-    void ShowInfoText(const QString& html) override { text = html; }
-    QRect MainWindowGeometry() const override { return QRect(0, 0, 1600, height); }
-    mutable QString text = QStringLiteral("main help");
-    int height = 1000;
-
-private:
-    GUI::IInfoHost* m_previous;
-};
-
 std::string rule() { return std::string(62, '-') + "\n"; }
 
 // A session in a folder of its own, the three docks with three presets (the second failed to load,
 // the third is current) and the window over them.
 struct Batch {
     TestSupport::TempDir dir;
-    Host host;
+    BatchWindowTest::InfoHost host{"main help"};
     PresetTest::Folders folders;
     bool written = [this] {
         PresetTest::WritePreset(folders.System() + "pp_v2_00.ini", "Morgen");
@@ -80,16 +63,11 @@ struct Batch {
         ModelTest::InitEngine();
         return true;
     }();
-    HDROperatorDockWidget merge{session, prompt, nullptr};
-    std::unique_ptr<HDRPostProcessingDockWidget> post = [this] {
-        testing::internal::CaptureStdout();
-        auto dock = std::make_unique<HDRPostProcessingDockWidget>(session, prompt, nullptr);
-        testing::internal::GetCapturedStdout();
-        return dock;
-    }();
-    HDRPresetsDockWidget presets{session,        prompt,         "Voreinstellungen",   nullptr,
-                                 folders.Data(), folders.User(), IAddonPresets::None()};
-    HDRBatchWindow window{session, prompt, nullptr, {&merge, &presets, post.get(), nullptr}};
+    BatchWindowTest::Docks docks{session, prompt, folders};
+    HDROperatorDockWidget& merge = docks.merge;
+    std::unique_ptr<HDRPostProcessingDockWidget>& post = docks.post;
+    HDRPresetsDockWidget& presets = docks.presets;
+    HDRBatchWindow window{session, prompt, nullptr, docks.Peers()};
 
     Batch()
     {

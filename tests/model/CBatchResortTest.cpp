@@ -33,16 +33,6 @@ std::string readAll(const fs::path& p)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The entries of folder, recursively, as paths relative to it ("sub/name"), sorted.
-std::set<std::string> tree(const fs::path& folder)
-{
-    std::set<std::string> out;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator(); ++it)
-        out.insert(fs::relative(it->path(), folder).string());
-    return out;
-}
-
 bool sameBytes(const fs::path& a, const fs::path& b)
 {
     return ModelTest::Run("cmp -s '" + a.string() + "' '" + b.string() + "'") == 0;
@@ -239,7 +229,7 @@ TEST_F(CBatchResortFiles, EachSeriesIsCopiedUnderTheNamesOfTheMaskByteForByte)
             EXPECT_TRUE(sameBytes(source / from, target / to)) << from << " -> " << to;
             EXPECT_TRUE(fs::exists(source / from)) << from;
         }
-        EXPECT_EQ(tree(target), expected);  // no temporary file is left
+        EXPECT_EQ(BatchFolders::Tree(target), expected);  // no temporary file is left
     }
 }
 
@@ -376,7 +366,7 @@ TEST_F(CBatchResortFiles, FailuresAreReportedByNameAndNoSourceOfAFailedStepIsDel
         EXPECT_EQ(got, c.failures);
         lock.reset();
         for (const std::string& name : all) EXPECT_EQ(fs::exists(source / name), !c.deleted.count(name)) << name;
-        EXPECT_EQ(tree(target), c.targetTree);
+        EXPECT_EQ(BatchFolders::Tree(target), c.targetTree);
         if (c.earlierFileKept) {
             EXPECT_EQ(readAll(target / "Name_002_02.jpg"), keep);
         }
@@ -396,7 +386,7 @@ TEST_F(CBatchResortFiles, BadTitlesMakeOneFolderInsideTheTargetAndNoneOutsideIt)
         EXPECT_TRUE(r.failures.isEmpty());
         EXPECT_EQ(r.copied, 1);
     }
-    EXPECT_EQ(tree(target),
+    EXPECT_EQ(BatchFolders::Tree(target),
               std::set<std::string>({"inner", "inner/.._escape", "inner/.._escape/_001_01.jpg", "inner/__",
                                      "inner/__/_002_01.jpg", "inner/___", "inner/___/_003_01.jpg", "inner/a_.._.._b",
                                      "inner/a_.._.._b/_004_01.jpg", "inner/_", "inner/_/_005_01.jpg"}));

@@ -17,9 +17,9 @@ import subprocess
 import sys
 import time
 
-from batch_window import check_words, close_with_escape, menu_entry, LEAVE, SHOW
+from batch_window import check_words, leave_and_quit, menu_entry, SHOW
 from benchmark_window import german_home, grab, words
-from project_round_trip import STEP_TIMEOUT, Program, check, main_window, new_window, quit_program, run_under_x, \
+from project_round_trip import STEP_TIMEOUT, Program, check, main_window, new_window, run_under_x, \
     visible_windows, wait_until
 
 UNDER_X = "BRELVIO_BATCH_BROWSER_SCAN_UNDER_X"
@@ -43,11 +43,9 @@ def write_brackets(make_bracket, source, folder, work):
                             "-IFD0:ModifyDate=2026:01:01 %s:0%d" % (clock, k), target], check=True)
 
 
-def batch_browser_scan(program, make_bracket, source, output):
-    if not shutil.which("exiftool"):
-        print("skipped: exiftool is missing")
-        return 77
-    home = german_home("brelvio-batch-scan-")
+def browser_home(make_bracket, source, prefix):
+    """A German home whose options start the series browser on its folder of three brackets: (home, folder)."""
+    home = german_home(prefix)
     folder = os.path.join(home, "brackets")
     write_brackets(make_bracket, source, folder, os.path.join(home, "work"))
     settings = os.path.join(home, "Brelvio 5")
@@ -55,12 +53,25 @@ def batch_browser_scan(program, make_bracket, source, output):
         f.write("[automatics]\nm_pBatchAutoLoadCheckBox=true\n")
     with open(os.path.join(settings, "lastsaveformat.ini"), "w", encoding="utf-8") as f:
         f.write("[General]\nlastDialogPath=%s\n" % folder)
+    return home, folder
+
+
+def open_browser(output):
+    """The series browser opened from the main window's file menu: (main window, browser)."""
+    window = main_window()
+    time.sleep(2.0)
+    before = menu_entry(window, "Datei", "Belichtungsreihen-", output, "0")
+    return window, new_window(before, "the series browser")
+
+
+def batch_browser_scan(program, make_bracket, source, output):
+    if not shutil.which("exiftool"):
+        print("skipped: exiftool is missing")
+        return 77
+    home, folder = browser_home(make_bracket, source, "brelvio-batch-scan-")
     run = Program(program, home, [], os.path.join(output, "program.log"))
     try:
-        window = main_window()
-        time.sleep(2.0)
-        before = menu_entry(window, "Datei", "Belichtungsreihen-", output, "0")
-        browser = new_window(before, "the series browser")
+        window, browser = open_browser(output)
         at = run.wait_for_output(SHOW, STEP_TIMEOUT)
         at = run.wait_for_output("LoadPath: " + folder + "\n", STEP_TIMEOUT, at)
         at = run.wait_for_output("Batchfiles after Extension Filter: 9\n", STEP_TIMEOUT, at)
@@ -79,10 +90,7 @@ def batch_browser_scan(program, make_bracket, source, output):
         run._collect()
         check("Batchfile not loaded" not in run.output, "a file of the folder was skipped")
         check(visible_windows("Belichtungsreihen-Browser") == [browser], "the browser's title")
-        close_with_escape(browser, "the browser")
-        run.wait_for_output(LEAVE, STEP_TIMEOUT, at)
-        check(run.process.poll() is None, "the program ended with the browser")
-        quit_program(run, window, output)
+        leave_and_quit(run, window, browser, "the browser", at, output)
     finally:
         run.stop()
         shutil.rmtree(home, ignore_errors=True)

@@ -20,9 +20,9 @@ import sys
 import time
 
 import batch_browser_scan
-from batch_window import check_words, close_with_escape, menu_entry, LEAVE, SHOW
+from batch_window import check_words, close_with_escape, leave_and_quit, menu_entry, SHOW
 from benchmark_window import click, find_word, german_home, grab, words
-from project_round_trip import STEP_TIMEOUT, Program, check, main_window, new_window, quit_program, run_under_x, \
+from project_round_trip import STEP_TIMEOUT, Program, check, main_window, new_window, run_under_x, \
     visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_BATCH_RUN_UNDER_X"
@@ -117,10 +117,7 @@ def batch_run(program, make_bracket, source, output):
         time.sleep(1.0)
         shot = grab(batch, os.path.join(output, "3-after.png"))
         check_words(shot, ("Starten",), os.path.join(output, "3-after-text.png"))
-        close_with_escape(batch, "the batch window")
-        run.wait_for_output(LEAVE, STEP_TIMEOUT, at)
-        check(run.process.poll() is None, "the program ended with the batch window")
-        quit_program(run, window, output)
+        leave_and_quit(run, window, batch, "the batch window", at, output)
     finally:
         run.stop()
         shutil.rmtree(home, ignore_errors=True)

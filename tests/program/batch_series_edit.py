@@ -18,11 +18,10 @@ import shutil
 import sys
 import time
 
-from batch_browser_scan import write_brackets
-from batch_window import close_with_escape, menu_entry, LEAVE, SHOW
-from benchmark_window import german_home, grab, words
-from project_round_trip import STEP_TIMEOUT, Program, check, main_window, new_window, quit_program, run_under_x, \
-    visible_windows, wait_until, xdotool
+from batch_browser_scan import browser_home, open_browser
+from batch_window import leave_and_quit, SHOW
+from benchmark_window import grab, words
+from project_round_trip import STEP_TIMEOUT, Program, check, run_under_x, wait_until, xdotool
 
 UNDER_X = "BRELVIO_BATCH_SERIES_EDIT_UNDER_X"
 # A series' thumbnails in the browser: 44 pixels apart in a row starting at the left of its title, about 28
@@ -127,20 +126,10 @@ def batch_series_edit(program, make_bracket, source, output):
     if not shutil.which("exiftool"):
         print("skipped: exiftool is missing")
         return 77
-    home = german_home("brelvio-batch-edit-")
-    folder = os.path.join(home, "brackets")
-    write_brackets(make_bracket, source, folder, os.path.join(home, "work"))
-    settings = os.path.join(home, "Brelvio 5")
-    with open(os.path.join(settings, "options.ini"), "w", encoding="utf-8") as f:
-        f.write("[automatics]\nm_pBatchAutoLoadCheckBox=true\n")
-    with open(os.path.join(settings, "lastsaveformat.ini"), "w", encoding="utf-8") as f:
-        f.write("[General]\nlastDialogPath=%s\n" % folder)
+    home, _ = browser_home(make_bracket, source, "brelvio-batch-edit-")
     run = Program(program, home, [], os.path.join(output, "program.log"))
     try:
-        window = main_window()
-        time.sleep(2.0)
-        before = menu_entry(window, "Datei", "Belichtungsreihen-", output, "0")
-        browser = new_window(before, "the series browser")
+        window, browser = open_browser(output)
         xdotool("mousemove", "1270", "1010")  # the series appear where no pointer waits
         at = run.wait_for_output(SHOW, STEP_TIMEOUT)
         at = run.wait_for_output("Batchfiles after Extension Filter: 9\n", STEP_TIMEOUT, at)
@@ -162,10 +151,7 @@ def batch_series_edit(program, make_bracket, source, output):
 
         run._collect()
         check("Batchfile not loaded" not in run.output, "a file of the folder was skipped")
-        close_with_escape(browser, "the browser")
-        run.wait_for_output(LEAVE, STEP_TIMEOUT, at)
-        check(run.process.poll() is None, "the program ended with the browser")
-        quit_program(run, window, output)
+        leave_and_quit(run, window, browser, "the browser", at, output)
     finally:
         run.stop()
         shutil.rmtree(home, ignore_errors=True)

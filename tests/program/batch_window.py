@@ -42,6 +42,14 @@ def close_with_escape(window, what):
     wait_until(what + " to close", lambda: window not in visible_windows(), STEP_TIMEOUT)
 
 
+def leave_and_quit(run, window, dialog, what, at, output):
+    """Escape closes dialog, the program leaves batch mode and keeps running; then it is quit."""
+    close_with_escape(dialog, what)
+    run.wait_for_output(LEAVE, STEP_TIMEOUT, at)
+    check(run.process.poll() is None, "the program ended with " + what)
+    quit_program(run, window, output)
+
+
 def check_words(picture, expected, path):
     seen = " ".join(w for w, _ in words(picture, path))
     with open(os.path.splitext(path)[0] + ".txt", "w", encoding="utf-8") as f:
@@ -81,10 +89,7 @@ def batch_window(program, make_bracket, source, output):
         shot = grab(batch, os.path.join(output, "3-batch.png"))
         check_words(shot, ("Zielordner:", "Verarbeitung", "Starten", "Abbrechen"),
                     os.path.join(output, "3-batch-text.png"))
-        close_with_escape(batch, "the batch window")
-        run.wait_for_output(LEAVE, STEP_TIMEOUT, at)
-        check(run.process.poll() is None, "the program ended with the batch window")
-        quit_program(run, window, output)
+        leave_and_quit(run, window, batch, "the batch window", at, output)
     finally:
         run.stop()
         shutil.rmtree(home, ignore_errors=True)

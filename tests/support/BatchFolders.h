@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,17 @@ inline bool WriteJpeg(const std::filesystem::path& path, int width, int height, 
     const bool ok = FreeImage_Save(FIF_JPEG, bitmap, path.string().c_str(), 90) != 0;
     FreeImage_Unload(bitmap);
     return ok;
+}
+
+// The entries of folder, recursively, as paths relative to it ("sub/name"), sorted.
+inline std::set<std::string> Tree(const std::filesystem::path& folder)
+{
+    std::set<std::string> out;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         it != std::filesystem::recursive_directory_iterator(); ++it)
+        out.insert(std::filesystem::relative(it->path(), folder).string());
+    return out;
 }
 
 inline void WriteText(const std::filesystem::path& path, const std::string& text)
