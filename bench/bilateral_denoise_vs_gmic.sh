@@ -5,7 +5,8 @@
 #   variance at r = 25 ("Radius" 1 at quality 0.5, step 1: about 2,500 samples a pixel, "Schärfe"
 #     0.25)  vs G'MIC -bilateral 25,5%  (spatial standard deviation 25, range 5 %)
 #   flatten at its defaults ("Radius" 1: r 24 on a step of 3, "Intensität" 0.75)
-#     vs ImageMagick -statistic Mean 49x49
+#     vs ImageMagick's mean of a 49 x 49 box, as two passes of 49 (the same values within one 16-bit
+#     level as -statistic Mean 49x49, which takes hours at this size)
 # each at every hardware thread and at one thread (BRELVIO_BENCH_THREADS=1), the peers as they come.
 # Then the iterative denoise at its defaults alone. Ours: the operator call alone (median of REPEAT
 # in-place runs, default 1) with the growth of the resident size while it ran, in pictures; peers:
@@ -19,16 +20,10 @@ set -euo pipefail
 source "$(dirname "$0")/raw_bench.sh"
 start_raw_bench bench_RadiusDenoiseBench "${1:-${BUILD_DIR:-build/release}}"
 roomy_imagemagick_policy
-command -v gmic >/dev/null 2>&1 || { echo "gmic not found; install the Debian package gmic" >&2; exit 1; }
-gmic_version() { gmic version 2>&1 | sed 's/\x1b\[[0-9;]*m//g'; }
-peer_version "G'MIC" gmic_version
+gmic_peer
 REPEAT=${REPEAT:-1}
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-/usr/bin/python3 "$root/../shared/tools/make_bracket.py" "$root/../shared/data/hdr/mpi_atrium_3.hdr" \
-  "$WORK/bracket" $W $H 0 --noise 6 --no-exif >/dev/null
-PICTURE="$WORK/bracket/exp_0_+0.0.tif"
-"$CONVERT" "$PICTURE" -depth 16 -endian LSB "rgb:$WORK/in.raw"
+noisy_atrium_raw
 PICTURE_MB=$(awk -v w=$W -v h=$H 'BEGIN { printf "%.1f", w * h * 6 / 1048576 }')
 echo "picture: ${W} x ${H} 16-bit RGB (${PICTURE_MB} MB); $(nproc) hardware threads"
 
@@ -64,9 +59,12 @@ row() {
 G=$(peer "$GMIC_IO" gmic -v -1 "$PICTURE" -bilateral 25,5% -o "$WORK/g.tif,ushort")
 row variance "gmic -bilateral 25,5%" "$G" "$(nproc)"
 row variance "gmic -bilateral 25,5%" "$G" 1
-M=$(peer "$IM_IO" "$CONVERT" "$PICTURE" -statistic Mean 49x49 "$WORK/m.tif")
-row flatten "convert -statistic Mean 49x49" "$M" "$(nproc)"
-row flatten "convert -statistic Mean 49x49" "$M" 1
+ONES=$(printf '1%.0s,' {1..49})
+ONES=${ONES%,}
+M=$(peer "$IM_IO" "$CONVERT" "$PICTURE" -define convolve:scale='!' -morphology Convolve "49x1:$ONES" \
+  -morphology Convolve "1x49:$ONES" "$WORK/m.tif")
+row flatten "convert box mean 49x49" "$M" "$(nproc)"
+row flatten "convert box mean 49x49" "$M" 1
 echo
 read -r ms extra <<<"$(ours iterative "$(nproc)")"
 printf '%-10s %-28s %8s %11.1f %11s %8s %16s  %s\n' iterative "(no peer)" "$(nproc)" "$ms" - - "$extra" \

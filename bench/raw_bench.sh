@@ -50,6 +50,24 @@ atrium_picture() {
   fi
 }
 
+# noisy_atrium_raw: PICTURE is the 0 EV frame (16-bit TIFF, W x H) of a bracket made from the atrium
+# radiance map with noise of 6 8-bit steps, and WORK/in.raw its samples (16-bit RGB, little-endian).
+noisy_atrium_raw() {
+  local root
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  /usr/bin/python3 "$root/../shared/tools/make_bracket.py" "$root/../shared/data/hdr/mpi_atrium_3.hdr" \
+    "$WORK/bracket" $W $H 0 --noise 6 --no-exif >/dev/null
+  PICTURE="$WORK/bracket/exp_0_+0.0.tif"
+  "$CONVERT" "$PICTURE" -depth 16 -endian LSB "rgb:$WORK/in.raw"
+}
+
+# gmic_peer: fails unless G'MIC is installed, and prints its version.
+gmic_peer() {
+  command -v gmic >/dev/null 2>&1 || { echo "gmic not found; install the Debian package gmic" >&2; exit 1; }
+  gmic_version() { gmic version 2>&1 | sed 's/\x1b\[[0-9;]*m//g'; }
+  peer_version "G'MIC" gmic_version
+}
+
 # picture_baseline: prints the picture and the machine, and sets READ, ImageMagick's time in ms for
 # reading the picture alone (taken off every convert run below).
 picture_baseline() {

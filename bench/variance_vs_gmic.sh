@@ -16,16 +16,10 @@ set -euo pipefail
 source "$(dirname "$0")/raw_bench.sh"
 start_raw_bench bench_RadiusDenoiseBench "${1:-${BUILD_DIR:-build/release}}"
 roomy_imagemagick_policy
-command -v gmic >/dev/null 2>&1 || { echo "gmic not found; install the Debian package gmic" >&2; exit 1; }
-gmic_version() { gmic version 2>&1 | sed 's/\x1b\[[0-9;]*m//g'; }
-peer_version "G'MIC" gmic_version
+gmic_peer
 RUNS=${RUNS:-3}
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-/usr/bin/python3 "$root/../shared/tools/make_bracket.py" "$root/../shared/data/hdr/mpi_atrium_3.hdr" \
-  "$WORK/bracket" $W $H 0 --noise 6 --no-exif >/dev/null
-PICTURE="$WORK/bracket/exp_0_+0.0.tif"
-"$CONVERT" "$PICTURE" -depth 16 -endian LSB "rgb:$WORK/in.raw"
+noisy_atrium_raw
 echo "picture: ${W} x ${H} 16-bit RGB; $(nproc) hardware threads"
 
 best=""
