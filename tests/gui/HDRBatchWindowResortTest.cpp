@@ -23,6 +23,7 @@
 
 #include "BatchFolders.h"
 #include "BatchWindowParts.h"
+#include "ContinueClicker.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CExposureSeries.h"
@@ -85,8 +86,8 @@ struct Resort {
     ModelTest::ScopedWindowSettings windowSettings{ModelTest::PlainLoadOptions()};
     HDRBatchWindow window{session, prompt, nullptr, {}};
     // A run that reported an error waits for Continue at its end.
-    BatchWindowTest::ContinueClicker clicker;
-    QString& errorLog = clicker.errorLog;
+    ContinueClicker clicker;
+    QString& errorLog = clicker.log;
     // The source files of each slot in the series' order, index 0 (the bottom of the list) first.
     std::vector<std::vector<fs::path>> files;
 

@@ -26,6 +26,7 @@
 
 #include "BatchFolders.h"
 #include "BatchWindowParts.h"
+#include "ContinueClicker.h"
 #include "CBatchEngineMode.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
@@ -63,8 +64,8 @@ struct BatchRun {
     ModelTest::ScopedWindowSettings windowSettings{ModelTest::PlainLoadOptions()};
     HDRBatchWindow window{session, prompt, nullptr, {}};
     // A run that reported an error waits for Continue at its end.
-    BatchWindowTest::ContinueClicker clicker;
-    QString& errorLog = clicker.errorLog;
+    ContinueClicker clicker;
+    QString& errorLog = clicker.log;
 
     BatchRun()
     {

@@ -45,6 +45,7 @@
 #include "CExposureDock.h"
 #include "CInfoDock.h"
 #include "CPlaceholderDock.h"
+#include "ContinueClicker.h"
 #include "CSequencePlayer.h"
 #include "HDRBatchWindow.h"
 #include "HDRPanoramaView.h"
@@ -87,27 +88,6 @@ int realExposures(const CExposureSeries* s)
     for (int i = 0; s && i < s->Count(); ++i) n += s->At(i)->m_bSynthetic ? 0 : 1;
     return n;
 }
-
-// Clicks Continue of every progress window that waits for it and keeps what its log said.
-class ContinueClicker {
-public:
-    ContinueClicker()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            HDRProgressThread* live = HDRProgressThread::Live();
-            if (!live || !live->m_pProgressWindow) return;
-            QPushButton* c = live->m_pProgressWindow->ContinueButton();
-            if (!c->isEnabled() || !c->isVisible()) return;
-            log += live->m_pProgressWindow->Log()->toPlainText();
-            c->click();
-        });
-        m_timer.start(20);
-    }
-    QString log;
-
-private:
-    QTimer m_timer;
-};
 
 class WorkflowTest : public ::testing::Test {
 protected:

@@ -1,15 +1,11 @@
 #pragma once
 // What the batch window's tests build around it: the main window's help host, the three docks the
-// window takes its presets and merge settings from, a preset that changes every pixel, and a clicker
-// that ends a run's error wait by pressing Continue.
+// window takes its presets and merge settings from, and a preset that changes every pixel.
 #include <gtest/gtest.h>
 
-#include <QPushButton>
 #include <QRect>
 #include <QSettings>
 #include <QString>
-#include <QTextEdit>
-#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -17,13 +13,11 @@
 #include "CDocumentSession.h"
 #include "CPostProcessing.h"
 #include "HDRBatchWindow.h"
+#include "HDRInfoDialog.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetsDockWidget.h"
-#include "HDRProgressThread.h"
-#include "HDRProgressWindow.h"
 #include "IAddonPresets.h"
-#include "HDRInfoDialog.h"
 #include "PresetTestFiles.h"
 
 namespace BatchWindowTest {
@@ -82,24 +76,5 @@ inline std::shared_ptr<CPostProcessing> NegativePreset(const std::filesystem::pa
     preset->FromSettings();
     return preset;
 }
-
-// Presses Continue whenever a run waits on it after an error, keeping the progress log it showed.
-struct ContinueClicker {
-    QTimer timer;
-    QString errorLog;
-
-    ContinueClicker()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            HDRProgressThread* live = HDRProgressThread::Live();
-            if (!live || !live->m_pProgressWindow) return;
-            QPushButton* c = live->m_pProgressWindow->ContinueButton();
-            if (!c->isEnabled() || !c->isVisible()) return;
-            errorLog += live->m_pProgressWindow->Log()->toPlainText();
-            c->click();
-        });
-        timer.start(20);
-    }
-};
 
 }  // namespace BatchWindowTest
