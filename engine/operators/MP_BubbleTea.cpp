@@ -163,8 +163,14 @@ int MP_calcPixelBubble(int width, int height, unsigned short* src, unsigned shor
     if (!heights) return MP_OUTOFMEMORY;
     if (const int status = MP_calcPrepareGeometry(width, height, kRow.geometryRow, params); status != MP_SUCCESS)
         return status;
-    std::memset(out, 0, pixels * 3 * sizeof(unsigned short));
-    std::memset(heights.get(), 0, pixels * sizeof(float));
+    if (const int status = MP_ForEachBand(height, [&](int y0, int y1, int) {
+            const std::size_t first = static_cast<std::size_t>(y0) * static_cast<std::size_t>(width);
+            const std::size_t count = static_cast<std::size_t>(y1 - y0) * static_cast<std::size_t>(width);
+            std::memset(out + 3 * first, 0, count * 3 * sizeof(unsigned short));
+            std::memset(heights.get() + first, 0, count * sizeof(float));
+        });
+        status != MP_SUCCESS)
+        return status;
 
     BubbleLayer layer{MP_readLayerRow(params, kRow.layerRow), params->geometry_needed != 0, params};
     const bool full = MP_isFullTaskNeeded(layer.layer, layer.geometry);
