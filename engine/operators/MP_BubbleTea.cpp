@@ -1,5 +1,6 @@
 #include "MP_BubbleTea.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "MP_Arguments.h"
 #include "MP_LightPasses.h"
 #include "MP_Settings.h"
+#include "MP_Task.h"
 
 namespace {
 
@@ -51,6 +53,10 @@ inline bool writeSphere(const BubbleLayer* full, int x, int y, int width, int he
     return true;
 }
 
+// The cells of side a, every step pixels, each painted as a sphere over the pixels its radius covers,
+// the higher sphere winning (a tie keeps the sphere drawn first). The cell means come first, on bands
+// of cell rows; then each band of picture rows walks the cells in the walk's order and draws only its
+// own rows, so every pixel meets the spheres in the same order as a single walk would.
 int drawBubbles(int width, int height, const unsigned short* src, int srcStride, unsigned short* out, float* heights,
                 float T, float Lx, float Ly, float F, const BubbleLayer* full)
 {
@@ -59,51 +65,76 @@ int drawBubbles(int width, int height, const unsigned short* src, int srcStride,
     const float fa = static_cast<float>(a);
     const float lightNorm = Lx * Lx + Ly * Ly + 1.0f;
     auto at = [width](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x; };
-    for (int y0 = 0; y0 < height; y0 += step) {
-        if (MP_UI_GetIsCalculatingCancelRequest() != 0) return MP_CANCELLED;
-        const int y1 = MP_imin(height, y0 + a);
-        for (int x0 = 0; x0 < width; x0 += step) {
-            const int x1 = MP_imin(width, x0 + a);
-            double sum[3] = {0, 0, 0};
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x)
-                    for (int c = 0; c < 3; ++c) sum[c] += src[at(x, y) * srcStride + c];
-            const int count = (x1 - x0) * (y1 - y0);
-            float mean[3] = {0, 0, 0};
-            if (count > 0)
-                for (int c = 0; c < 3; ++c) mean[c] = static_cast<float>(sum[c]) * kToUnit / static_cast<float>(count);
-            const float R = (mean[0] + mean[1] + mean[2] + 0.5f) * 0.3333f * F;
-            const float J = R / F * 0.5f;
-            const int cx = (x0 + x1) >> 1, cy = (y0 + y1) >> 1;
-            const int reach = static_cast<int>(fa * J), far = static_cast<int>(fa * (J + 1.0f));
-            for (int y = MP_imax(0, y0 - reach); y < MP_imin(height, y0 + far); ++y) {
-                const float dy = static_cast<float>(y - cy);
-                for (int x = MP_imax(0, x0 - reach); x < MP_imin(width, x0 + far); ++x) {
-                    const float dx = static_cast<float>(x - cx);
-                    const float d2 = dx * dx + dy * dy;
-                    if (!(d2 < R * R)) continue;
-                    const float h = 1.0f - std::sqrt(d2) / (R + 0.001f);
-                    const std::size_t i = at(x, y);
-                    if (!(h > heights[i])) continue;
-                    const unsigned short* s = src + i * srcStride;
-                    const float3 o{s[0] * kToUnit, s[1] * kToUnit, s[2] * kToUnit};
-                    const float z = std::sqrt(h), nx = dx / fa, ny = dy / fa;
-                    float q = (Lx * nx + Ly * ny + z) / (std::sqrt(nx * nx + ny * ny + z * z) * lightNorm);
-                    q *= q;
-                    q *= q;
-                    q *= q;
-                    q *= q;  // the 16th power
-                    const float shade = q + z;
-                    const float3 effect{(o.r * T + mean[0] * (1.0f - T)) * shade,
-                                        (o.g * T + mean[1] * (1.0f - T)) * shade,
-                                        (o.b * T + mean[2] * (1.0f - T)) * shade};
-                    if (writeSphere(full, x, y, width, height, s, o, effect, out + 3 * i)) heights[i] = h;
+    const int cellsX = (width + step - 1) / step, cellsY = (height + step - 1) / step;
+    std::unique_ptr<float[]> means(new (std::nothrow) float[static_cast<std::size_t>(cellsX) * cellsY * 3]);
+    if (!means) return MP_OUTOFMEMORY;
+    if (MP_UI_GetIsCalculatingCancelRequest() != 0) return MP_CANCELLED;
+    int status = MP_ForEachBand(cellsY, [&](int j0, int j1, int) {
+        for (int j = j0; j < j1; ++j) {
+            const int y0 = j * step, y1 = MP_imin(height, y0 + a);
+            for (int i = 0; i < cellsX; ++i) {
+                const int x0 = i * step, x1 = MP_imin(width, x0 + a);
+                double sum[3] = {0, 0, 0};
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x)
+                        for (int c = 0; c < 3; ++c) sum[c] += src[at(x, y) * srcStride + c];
+                const int count = (x1 - x0) * (y1 - y0);
+                float* mean = means.get() + (static_cast<std::size_t>(j) * cellsX + i) * 3;
+                for (int c = 0; c < 3; ++c)
+                    mean[c] = count > 0 ? static_cast<float>(sum[c]) * kToUnit / static_cast<float>(count) : 0.0f;
+            }
+        }
+    });
+    if (status != MP_SUCCESS) return status;
+    // A sphere reaches at most 0.59 a above and 1.59 a below its cell's first row (a mean is at most 1).
+    const int margin = 2 * a + 1;
+    std::atomic<bool> cancelled{false};
+    status = MP_ForEachBandBatched(height, true, [&](int b0, int b1, int) {
+        const int jFirst = MP_imax(0, (b0 - margin) / step), jEnd = MP_imin(cellsY, (b1 + margin) / step + 1);
+        for (int j = jFirst; j < jEnd; ++j) {
+            if (MP_UI_GetIsCalculatingCancelRequest() != 0) {
+                cancelled = true;
+                return;
+            }
+            const int y0 = j * step, y1 = MP_imin(height, y0 + a);
+            for (int i = 0; i < cellsX; ++i) {
+                const int x0 = i * step, x1 = MP_imin(width, x0 + a);
+                const float* mean = means.get() + (static_cast<std::size_t>(j) * cellsX + i) * 3;
+                const float R = (mean[0] + mean[1] + mean[2] + 0.5f) * 0.3333f * F;
+                const float J = R / F * 0.5f;
+                const int cx = (x0 + x1) >> 1, cy = (y0 + y1) >> 1;
+                const int reach = static_cast<int>(fa * J), far = static_cast<int>(fa * (J + 1.0f));
+                const int yFirst = MP_imax(MP_imax(0, y0 - reach), b0);
+                const int yEnd = MP_imin(MP_imin(height, y0 + far), b1);
+                for (int y = yFirst; y < yEnd; ++y) {
+                    const float dy = static_cast<float>(y - cy);
+                    for (int x = MP_imax(0, x0 - reach); x < MP_imin(width, x0 + far); ++x) {
+                        const float dx = static_cast<float>(x - cx);
+                        const float d2 = dx * dx + dy * dy;
+                        if (!(d2 < R * R)) continue;
+                        const float h = 1.0f - std::sqrt(d2) / (R + 0.001f);
+                        const std::size_t k = at(x, y);
+                        if (!(h > heights[k])) continue;
+                        const unsigned short* s = src + k * srcStride;
+                        const float3 o{s[0] * kToUnit, s[1] * kToUnit, s[2] * kToUnit};
+                        const float z = std::sqrt(h), nx = dx / fa, ny = dy / fa;
+                        float q = (Lx * nx + Ly * ny + z) / (std::sqrt(nx * nx + ny * ny + z * z) * lightNorm);
+                        q *= q;
+                        q *= q;
+                        q *= q;
+                        q *= q;  // the 16th power
+                        const float shade = q + z;
+                        const float3 effect{(o.r * T + mean[0] * (1.0f - T)) * shade,
+                                            (o.g * T + mean[1] * (1.0f - T)) * shade,
+                                            (o.b * T + mean[2] * (1.0f - T)) * shade};
+                        if (writeSphere(full, x, y, width, height, s, o, effect, out + 3 * k)) heights[k] = h;
+                    }
                 }
             }
         }
-        if (y0 % (8 * step) == 0) MP_ReportProgress(static_cast<float>(y0) / static_cast<float>(height));
-    }
-    return MP_SUCCESS;
+    });
+    if (status != MP_SUCCESS) return status;
+    return cancelled ? MP_CANCELLED : MP_SUCCESS;
 }
 
 }  // namespace
@@ -132,8 +163,14 @@ int MP_calcPixelBubble(int width, int height, unsigned short* src, unsigned shor
     if (!heights) return MP_OUTOFMEMORY;
     if (const int status = MP_calcPrepareGeometry(width, height, kRow.geometryRow, params); status != MP_SUCCESS)
         return status;
-    std::memset(out, 0, pixels * 3 * sizeof(unsigned short));
-    std::memset(heights.get(), 0, pixels * sizeof(float));
+    if (const int status = MP_ForEachBand(height, [&](int y0, int y1, int) {
+            const std::size_t first = static_cast<std::size_t>(y0) * static_cast<std::size_t>(width);
+            const std::size_t count = static_cast<std::size_t>(y1 - y0) * static_cast<std::size_t>(width);
+            std::memset(out + 3 * first, 0, count * 3 * sizeof(unsigned short));
+            std::memset(heights.get() + first, 0, count * sizeof(float));
+        });
+        status != MP_SUCCESS)
+        return status;
 
     BubbleLayer layer{MP_readLayerRow(params, kRow.layerRow), params->geometry_needed != 0, params};
     const bool full = MP_isFullTaskNeeded(layer.layer, layer.geometry);
@@ -141,18 +178,18 @@ int MP_calcPixelBubble(int width, int height, unsigned short* src, unsigned shor
                                        full ? &layer : nullptr);
         status != MP_SUCCESS)
         return status;
-    if (full) {  // gaps: the layer method of the source with black
+    const float* h = heights.get();
+    return MP_ForEachBand(height, [&](int y0, int y1, int) {
         const float3 black{0.0f, 0.0f, 0.0f};
-        for (int y = 0; y < height; ++y)
+        for (int y = y0; y < y1; ++y)
             for (int x = 0; x < width; ++x) {
                 const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x;
-                if (heights[i] != 0.0f) continue;
-                const unsigned short* s = src + i * srcStride;
-                const float3 o{s[0] * kToUnit, s[1] * kToUnit, s[2] * kToUnit};
-                writeSphere(&layer, x, y, width, height, s, o, black, out + 3 * i);
+                if (full && h[i] == 0.0f) {  // gaps: the layer method of the source with black
+                    const unsigned short* s = src + i * srcStride;
+                    const float3 o{s[0] * kToUnit, s[1] * kToUnit, s[2] * kToUnit};
+                    writeSphere(&layer, x, y, width, height, s, o, black, out + 3 * i);
+                }
+                for (int c = 0; c < 3; ++c) dst[i * dstStride + c] = out[3 * i + c];
             }
-    }
-    for (std::size_t i = 0; i < pixels; ++i)
-        for (int c = 0; c < 3; ++c) dst[i * dstStride + c] = out[3 * i + c];
-    return MP_SUCCESS;
+    });
 }

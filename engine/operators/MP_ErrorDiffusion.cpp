@@ -10,6 +10,7 @@
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
 #include "MP_Settings.h"
+#include "MP_Task.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Diffusion {
 };
 
 // The working values of row y: from work, or from the picture when there is none.
-void loadWorkingRow(const Diffusion& d, int y, int* row)
+void loadWorkingRow(const Diffusion& d, int y, unsigned short* row)
 {
     const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(d.width);
     const unsigned short* p = d.work ? d.work + first * 3 : d.picture + first * static_cast<std::size_t>(d.stride);
@@ -43,71 +44,112 @@ void loadWorkingRow(const Diffusion& d, int y, int* row)
         for (int c = 0; c < 3; ++c) row[3 * x + c] = p[static_cast<std::size_t>(x) * stride + c];
 }
 
-inline void addShare(int& target, long long multiplier, int weight, int error)
+// A share is never negative and a working value is clamped at 65535 after each one, so a pixel's
+// value is min(start + every share, 65535) in whatever order its shares come, and it fits 16 bits.
+inline void addShare(unsigned short& target, long long multiplier, int weight, int error)
 {
     const long long v = target + ((multiplier * weight * error) >> 11);
-    target = v < 65535 ? static_cast<int>(v) : 65535;
+    target = static_cast<unsigned short>(v < 65535 ? v : 65535);
+}
+
+// The diffusion runs on blocks of kBlockRows rows, each row of a block kBlockColumns pixels long and
+// one pixel further left than the row above (row i of block (r, c) holds the columns
+// c kBlockColumns - i .. c kBlockColumns + kBlockColumns - 1 - i). A pixel takes shares from its left
+// neighbour and the three pixels above, and the pixel above right lies in the block above right or in
+// its own block's row above: block (r, c) needs blocks (r, c - 1), (r - 1, c) and (r - 1, c + 1)
+// done, and the blocks of one wave c + 2 r share no pixel they write or read, so each wave runs on
+// the band runners with exactly the values of the row-by-row walk. A row's output overwrites the
+// picture only where no later block still reads its input (the share multipliers of the row above).
+constexpr int kBlockRows = 16;
+constexpr int kBlockColumns = 256;
+static_assert(kBlockColumns > kBlockRows + 1, "blocks of one wave must not reach each other");
+static_assert(kBlockColumns <= MP_OPERATOR_SPAN, "a block row is one span");
+
+// Block row i of block (r, c): the pixels x0 .. x1 - 1 of row y.
+void diffuseSegment(const Diffusion& d, unsigned short* work, int y, int x0, int x1)
+{
+    const std::size_t w = static_cast<std::size_t>(d.width);
+    const std::size_t stride = static_cast<std::size_t>(d.stride);
+    unsigned short* current = work + static_cast<std::size_t>(y) * w * 3;
+    const bool below = y + 1 < d.height;
+    unsigned short* next = below ? current + 3 * w : nullptr;
+    unsigned short* row = d.picture + static_cast<std::size_t>(y) * w * stride;
+    const unsigned short* rowBelow = below ? row + w * stride : nullptr;
+    const unsigned short* flat = d.flatness ? d.flatness + static_cast<std::size_t>(y) * w : nullptr;
+    // The share multiplier of the pixel x of this row (dy 0) or the next (dy 1), channel c.
+    const auto multiplier = [&](int x, int dy, int c) -> long long {
+        if (flat) return flat[static_cast<std::size_t>(x) + (dy ? w : 0)];
+        return (dy ? rowBelow : row)[static_cast<std::size_t>(x) * stride + static_cast<std::size_t>(c)];
+    };
+    alignas(64) float o[3 * kBlockColumns];
+    alignas(64) float e[3 * kBlockColumns];
+    alignas(64) float g[kBlockColumns];
+    int cover = MP_GEO_COVER_SOME | MP_GEO_COVER_FULL;
+    if (d.params) cover = MP_calcGeometryRowOpacity(y, x0, x1, d.params, g);
+    for (int x = x0; x < x1; ++x) {
+        const int i = x - x0;
+        const unsigned short* p = row + static_cast<std::size_t>(x) * stride;
+        for (int c = 0; c < 3; ++c) o[3 * i + c] = static_cast<float>(p[c]) * MP_WINDOW_UNIT;
+        if (!(cover & MP_GEO_COVER_FULL) && !(g[i] > 0.0f)) {  // keeps its input, passes nothing
+            for (int c = 0; c < 3; ++c) e[3 * i + c] = o[3 * i + c];
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) {
+            const float v = static_cast<float>(current[3 * x + c]) * MP_WINDOW_UNIT;
+            const float q = std::trunc(d.levels * v) / d.levels;
+            e[3 * i + c] = q;
+            const float scaled = (v - q) * static_cast<float>(d.scale);
+            const int error = scaled > 0.0f ? static_cast<int>(scaled) : 0;
+            if (error == 0) continue;
+            if (x + 1 < d.width) addShare(current[3 * (x + 1) + c], multiplier(x + 1, 0, c), 7, error);
+            if (!below) continue;
+            if (x >= 1) addShare(next[3 * (x - 1) + c], multiplier(x - 1, 1, c), 3, error);
+            addShare(next[3 * x + c], multiplier(x, 1, c), 5, error);
+            if (x + 1 < d.width) addShare(next[3 * (x + 1) + c], multiplier(x + 1, 1, c), 1, error);
+        }
+    }
+    unsigned short* span = row + static_cast<std::size_t>(x0) * stride;
+    MP_storeSpanFull(span, d.stride, o, e, (cover & MP_GEO_COVER_FULL) ? nullptr : g, x1 - x0, d.layer, span, d.stride);
 }
 
 int diffuse(const Diffusion& d)
 {
-    const std::size_t w = static_cast<std::size_t>(d.width);
-    const std::unique_ptr<int[]> rows(new (std::nothrow) int[6 * w]);
-    if (!rows) return MP_OUTOFMEMORY;
+    const std::size_t values = static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height) * 3;
+    const std::unique_ptr<unsigned short[]> work(new (std::nothrow) unsigned short[values]);
+    if (!work) return MP_OUTOFMEMORY;
     if (MP_UI_GetIsCalculatingCancelRequest()) return MP_CANCELLED;
-    int* current = rows.get();
-    int* next = rows.get() + 3 * w;
-    loadWorkingRow(d, 0, current);
-    const std::size_t stride = static_cast<std::size_t>(d.stride);
-    alignas(64) float o[3 * MP_OPERATOR_SPAN];
-    alignas(64) float e[3 * MP_OPERATOR_SPAN];
-    alignas(64) float g[MP_OPERATOR_SPAN];
-    for (int y = 0; y < d.height; ++y) {
-        if (y > 0 && MP_UI_GetIsCalculatingCancelRequest()) return MP_CANCELLED;
-        const bool below = y + 1 < d.height;
-        if (below) loadWorkingRow(d, y + 1, next);
-        unsigned short* row = d.picture + static_cast<std::size_t>(y) * w * stride;
-        const unsigned short* rowBelow = below ? row + w * stride : nullptr;
-        const unsigned short* flat = d.flatness ? d.flatness + static_cast<std::size_t>(y) * w : nullptr;
-        // The share multiplier of the pixel x of this row (dy 0) or the next (dy 1), channel c.
-        const auto multiplier = [&](int x, int dy, int c) -> long long {
-            if (flat) return flat[static_cast<std::size_t>(x) + (dy ? w : 0)];
-            return (dy ? rowBelow : row)[static_cast<std::size_t>(x) * stride + static_cast<std::size_t>(c)];
-        };
-        for (int x0 = 0; x0 < d.width; x0 += MP_OPERATOR_SPAN) {
-            const int x1 = d.width - x0 > MP_OPERATOR_SPAN ? x0 + MP_OPERATOR_SPAN : d.width;
-            int cover = MP_GEO_COVER_SOME | MP_GEO_COVER_FULL;
-            if (d.params) cover = MP_calcGeometryRowOpacity(y, x0, x1, d.params, g);
-            for (int x = x0; x < x1; ++x) {
-                const int i = x - x0;
-                const unsigned short* p = row + static_cast<std::size_t>(x) * stride;
-                for (int c = 0; c < 3; ++c) o[3 * i + c] = static_cast<float>(p[c]) * MP_WINDOW_UNIT;
-                if (!(cover & MP_GEO_COVER_FULL) && !(g[i] > 0.0f)) {  // keeps its input, passes nothing
-                    for (int c = 0; c < 3; ++c) e[3 * i + c] = o[3 * i + c];
-                    continue;
-                }
-                for (int c = 0; c < 3; ++c) {
-                    const float v = static_cast<float>(current[3 * x + c]) * MP_WINDOW_UNIT;
-                    const float q = std::trunc(d.levels * v) / d.levels;
-                    e[3 * i + c] = q;
-                    const float scaled = (v - q) * static_cast<float>(d.scale);
-                    const int error = scaled > 0.0f ? static_cast<int>(scaled) : 0;
-                    if (error == 0) continue;
-                    if (x + 1 < d.width) addShare(current[3 * (x + 1) + c], multiplier(x + 1, 0, c), 7, error);
-                    if (!below) continue;
-                    if (x >= 1) addShare(next[3 * (x - 1) + c], multiplier(x - 1, 1, c), 3, error);
-                    addShare(next[3 * x + c], multiplier(x, 1, c), 5, error);
-                    if (x + 1 < d.width) addShare(next[3 * (x + 1) + c], multiplier(x + 1, 1, c), 1, error);
+    const std::size_t rowValues = static_cast<std::size_t>(d.width) * 3;
+    int status = MP_ForEachBand(d.height, [&](int y0, int y1, int) {
+        for (int y = y0; y < y1; ++y) loadWorkingRow(d, y, work.get() + static_cast<std::size_t>(y) * rowValues);
+    });
+    if (status != MP_SUCCESS) return status;
+    const int groups = (d.height + kBlockRows - 1) / kBlockRows;
+    const int columns = (d.width + kBlockRows - 1 + kBlockColumns - 1) / kBlockColumns;
+    const int waves = columns + 2 * (groups - 1);
+    int nextReport = 0;
+    for (int k = 0; k < waves; ++k) {
+        if (MP_UI_GetIsCalculatingCancelRequest()) return MP_CANCELLED;
+        const int rFirst = k - (columns - 1) > 0 ? (k - (columns - 1) + 1) / 2 : 0;
+        const int rLast = k / 2 < groups - 1 ? k / 2 : groups - 1;
+        status = MP_ForEachBand(rLast - rFirst + 1, [&](int i0, int i1, int) {
+            for (int r = rFirst + i0; r < rFirst + i1; ++r) {
+                const int c = k - 2 * r;
+                for (int i = 0; i < kBlockRows; ++i) {
+                    const int y = r * kBlockRows + i;
+                    if (y >= d.height) break;
+                    const int a = c * kBlockColumns - i, b = a + kBlockColumns;
+                    const int x0 = a > 0 ? a : 0, x1 = b < d.width ? b : d.width;
+                    if (x0 < x1) diffuseSegment(d, work.get(), y, x0, x1);
                 }
             }
-            unsigned short* span = row + static_cast<std::size_t>(x0) * stride;
-            MP_storeSpanFull(span, d.stride, o, e, (cover & MP_GEO_COVER_FULL) ? nullptr : g, x1 - x0, d.layer, span,
-                             d.stride);
-        }
-        int* t = current;
-        current = next;
-        next = t;
-        if (y % 1024 == 0) MP_ReportProgress(0.7f + 0.3f * static_cast<float>(y) / static_cast<float>(d.height));
+        });
+        if (status != MP_SUCCESS) return status;
+        // Every 1024th row reports once it is done, as the row-by-row walk reports it.
+        if (k < columns - 1) continue;
+        const int groupsDone = (k - (columns - 1)) / 2 + 1;
+        const int rowsDone = groupsDone * kBlockRows < d.height ? groupsDone * kBlockRows : d.height;
+        for (; nextReport < rowsDone; nextReport += 1024)
+            MP_ReportProgress(0.7f + 0.3f * static_cast<float>(nextReport) / static_cast<float>(d.height));
     }
     return MP_SUCCESS;
 }

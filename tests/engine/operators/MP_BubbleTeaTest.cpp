@@ -6,6 +6,7 @@
 #include "KernelRecords.h"
 #include "MP_BubbleTea.h"
 #include "MP_Params.h"
+#include "MP_Settings.h"
 #include "MP_Status.h"
 #include "OperatorRuns.h"
 #include "TestImages.h"
@@ -137,4 +138,24 @@ TEST(BubbleTea, DamagedCellSizeIsLimited)
     const Image16 huge = render(noise, *controls);
     controls->p[0][0] = 1.0f;
     EXPECT_EQ(huge.pixels, render(noise, *controls).pixels);
+}
+
+TEST(BubbleTea, SpheresCrossingRowBandsPaintAsOneWalk)
+{
+    // Cells of 6 on noise (F = 0.3 * 200 * 0.05 + 3), so that many spheres overlap and reach up to 9
+    // rows over the borders of bands of 28 rows; plain and layered at half opacity (the gaps are
+    // written too). One band is the walk over the whole picture; seven bands must give the same values.
+    const Image16 noise = TestImages::Noise(301, 200, 9);
+    auto controls = defaults();
+    controls->p[0][0] = 0.3f;
+    for (const float opacity : {100.0f, 50.0f}) {
+        SCOPED_TRACE(opacity);
+        controls->p[3][1] = opacity;
+        MP_UI_SetIdealThreadCount(1);
+        const Image16 one = render(noise, *controls);
+        MP_UI_SetIdealThreadCount(7);
+        const Image16 seven = render(noise, *controls);
+        EXPECT_EQ(one.pixels, seven.pixels);
+        EXPECT_NE(one.pixels, noise.pixels);
+    }
 }

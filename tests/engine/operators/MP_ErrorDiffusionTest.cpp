@@ -1,6 +1,6 @@
 // The Floyd-Steinberg dither and the artefact removal: the diffusion against an independent
-// reference (a whole working picture, the four shares, selective areas), the level counts, the
-// progress range, and the artefact removal's levels of scale.
+// reference (a whole working picture, the four shares, selective areas, pictures larger than the
+// blocks it runs on), the level counts, the progress range, and the artefact removal's levels of scale.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,6 +93,9 @@ TEST(DitherFS, FollowsTheReferenceDiffusion)
     } cases[] = {
         {"default", 37, 23, 0.5f},     {"strong", 37, 23, 0.99f}, {"no error at 0", 37, 23, 0.0f},
         {"one column", 1, 9, 0.7f},    {"one row", 9, 1, 0.7f},
+        // Wider and taller than the blocks the diffusion runs on in parallel: three block columns,
+        // four block rows, the last ones cut by the picture's edges.
+        {"several blocks", 600, 50, 0.9f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
