@@ -50,7 +50,7 @@ if [ -n "${BRELVIO_TEST_SUITES+set}" ]; then
   [ "$configured" = "$BRELVIO_TEST_SUITES" ] || configure=1
 fi
 if [ "$configure" = 1 ]; then
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${extra[@]}"
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$root/scripts/compile.sh" "${extra[@]}"
 fi
 shift || true
 targets=()

@@ -1,6 +1,7 @@
 #include "HDRPostProcessingDockWidget.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QGroupBox>
@@ -256,6 +257,9 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
     for (QListWidgetItem* item : m_arrOperatorItems)
         if (!item->listWidget()) delete item;
     if (m_pFilterButtonLayout && !m_pFilterButtonLayout->parent()) delete m_pFilterButtonLayout;
+    // The dock's two thousand widgets would each look up their waiting polish request in the whole posted-event
+    // queue when destroyed before the event loop ran (as HDRMainWindow's destructor says): they go in one pass.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 // ----- Catalogue lists and filter section -------------------------------------------------------------------

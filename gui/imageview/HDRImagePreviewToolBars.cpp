@@ -18,9 +18,12 @@
 
 namespace {
 
-QWidget* transparentSpacer(QWidget* parent)
+// The tool bars' buttons and spacers are made without a parent, as the main window's own spacer is: the bar
+// takes them, and its widget action first makes a widget parentless, which for a widget inside the main window
+// walks the focus chain of the whole window (its few thousand widgets) once per widget.
+QWidget* transparentSpacer()
 {
-    auto* spacer = new QWidget(parent);
+    auto* spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     spacer->setStyleSheet(QStringLiteral("QWidget { background: transparent; }"));
     return spacer;
@@ -30,7 +33,7 @@ QWidget* transparentSpacer(QWidget* parent)
 
 QPushButton* HDRImagePreview::makeButton(const QString& icon, const QString& toolTip, bool checkable)
 {
-    auto* button = new QPushButton(this);
+    auto* button = new QPushButton;
     button->setFixedSize(40, 40);
     button->setIcon(QIcon::fromTheme(icon, QIcon()));
     button->setToolTip(framedToolTip(toolTip));
@@ -41,7 +44,7 @@ QPushButton* HDRImagePreview::makeButton(const QString& icon, const QString& too
 void HDRImagePreview::createImageToolBar(QToolBar* bar)
 {
     const COptions* options = COptions::getInstance();
-    bar->addWidget(transparentSpacer(bar));
+    bar->addWidget(transparentSpacer());
 
     m_pPreviewModeButton = makeButton(QStringLiteral("PreviewMode"), tr("Vorschaumodus an/aus"), true);
     m_pPreviewModeButton->setChecked(options->m_bPreviewBuffer);
@@ -98,7 +101,7 @@ void HDRImagePreview::createImageToolBar(QToolBar* bar)
     m_pAdditionalButton = makeButton(QStringLiteral("Geometrie"), tr("Zusatzfunktionen ein-/ausblenden"), true);
     connect(m_pAdditionalButton, &QPushButton::toggled, this, &HDRImagePreview::additionalButtonToggled);
     bar->addWidget(m_pAdditionalButton);
-    m_pAdditionalSpacer = new QWidget(bar);
+    m_pAdditionalSpacer = new QWidget;
     m_pAdditionalSpacer->setFixedWidth(320);
     m_pAdditionalSpacer->setStyleSheet(QStringLiteral("QWidget { background: transparent; }"));
     m_pAdditionalSpacerAction = bar->addWidget(m_pAdditionalSpacer);
@@ -136,7 +139,7 @@ void HDRImagePreview::createImageToolBar(QToolBar* bar)
         connect(m_pAdditionalButton, &QPushButton::toggled, a, &QAction::setVisible);
         a->setVisible(false);
     }
-    bar->addWidget(transparentSpacer(bar));
+    bar->addWidget(transparentSpacer());
     m_pAdditionalButton->setChecked(false);
     additionalButtonToggled(false);
 }
@@ -174,11 +177,13 @@ void HDRImagePreview::createPaintToolBar(QToolBar* bar, QAction* sizeMinus, QAct
     bar->addWidget(m_pBrushTypeComboBox);
     bar->addSeparator();
 
+    // Without a parent, as the buttons (their widths are fixed; the zoom slider above and the brush list are
+    // measured in the window, so they are made in it).
     const QString greyStops = QStringLiteral("stop:0 #1f1f1f, stop:1 #dfdfdf");
     m_pBrushOpacitySlider =
-        new HDRSlider(this, tr("Deckkraft"), tr("-"), tr("+"), tr("%"), 1, 100, 5, 1, false, greyStops, false);
+        new HDRSlider(nullptr, tr("Deckkraft"), tr("-"), tr("+"), tr("%"), 1, 100, 5, 1, false, greyStops, false);
     m_pBrushSlider =
-        new HDRSlider(this, tr("Brushsize"), tr("-"), tr("+"), tr("%"), 1, 100, 5, 1, false, greyStops, false);
+        new HDRSlider(nullptr, tr("Brushsize"), tr("-"), tr("+"), tr("%"), 1, 100, 5, 1, false, greyStops, false);
     for (HDRSlider* s : {m_pBrushOpacitySlider, m_pBrushSlider}) {
         s->setFixedWidth(170);
         s->SetCenterValueInt(50);
@@ -200,7 +205,7 @@ void HDRImagePreview::createPaintToolBar(QToolBar* bar, QAction* sizeMinus, QAct
     connect(m_pWeightZeroButton, &QPushButton::clicked, this, &HDRImagePreview::weightZeroClicked);
     bar->addWidget(m_pWeightZeroButton);
     m_pWeightSlider =
-        new HDRSlider(this, tr("Weight blending"), tr("zero"), tr("full"), tr("%"), 0, 100, 5, 1, false,
+        new HDRSlider(nullptr, tr("Weight blending"), tr("zero"), tr("full"), tr("%"), 0, 100, 5, 1, false,
                       QStringLiteral("stop:0 #7f7f7f, stop:0.5 #7f7fff, stop:0.75 #7fff7f, stop:1 #ff0000"), false);
     m_pWeightSlider->setFixedWidth(230);
     m_pWeightSlider->SetCenterValueInt(0);
@@ -211,7 +216,7 @@ void HDRImagePreview::createPaintToolBar(QToolBar* bar, QAction* sizeMinus, QAct
     m_pWeightFullButton = makeButton(QStringLiteral("MergeSliderRGB"), tr("m_pWeightFullButton"), false);
     connect(m_pWeightFullButton, &QPushButton::clicked, this, &HDRImagePreview::weightFullClicked);
     bar->addWidget(m_pWeightFullButton);
-    bar->addWidget(transparentSpacer(bar));
+    bar->addWidget(transparentSpacer());
 }
 
 void HDRImagePreview::brushTypeIndexChanged()

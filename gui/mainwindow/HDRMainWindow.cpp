@@ -202,6 +202,11 @@ HDRMainWindow::~HDRMainWindow()
     // The base class destroys the children after this class is gone: docks and tool bars that
     // hide on the way must no longer reach its slots.
     for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+    // Every widget posts itself a polish request when it is made, and a widget destroyed with requests waiting
+    // looks them up in the whole queue: a window built and closed before the event loop ran its requests (a
+    // test's, or a start that ends at once) spent a tenth of its life destroying its few thousand widgets. The
+    // waiting requests go in one pass; a widget that stays is polished when it is shown, as it would be anyway.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     // The docks and tool windows go while the session they were built on lives: the base class
     // would delete the session, its first child, before them.
     d->m_pWindows->DestroyAll();

@@ -27,8 +27,10 @@ LEAVE = "HDRBatchWindow::DoLeaveBatchWindowActions()"
 def menu_entry(window, menu, entry, output, name):
     """Opens menu on the menu bar and clicks its first entry whose first word starts with entry."""
     xdotool("windowactivate", "--sync", window, check_result=False)
-    click(window, find_word(window, menu, os.path.join(output, name + "-menubar.png"), 0, 40))
-    item = find_word("root", entry, os.path.join(output, name + "-menu.png"), 40)
+    title = find_word(window, menu, os.path.join(output, name + "-menubar.png"), 0, 40)
+    screen = grab("root", os.path.join(output, name + "-screen.png"))
+    click(window, title)
+    item = find_word("root", entry, os.path.join(output, name + "-menu.png"), 40, since=screen)
     before = visible_windows()
     xdotool("mousemove", str(int(item[0])), str(int(item[1])))
     time.sleep(0.3)

@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from project_round_trip import STEP_TIMEOUT, Program, check, main_window, new_window, \
+from project_round_trip import STEP_TIMEOUT, Program, changed_box, check, main_window, new_window, \
     outcome, quit_program, recognised_words, rerun_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_BENCHMARK_WINDOW_UNDER_X"
@@ -52,13 +52,22 @@ def click(window, at):
     xdotool("click", "1")
 
 
-def find_word(window, word, path, top=0, bottom=None):
-    """Waits until text recognition reads word in the window's rows top..bottom; its centre."""
+def find_word(window, word, path, top=0, bottom=None, since=None):
+    """Waits until text recognition reads word in the window's rows top..bottom; its centre. With since (the
+    window's picture before a popup opened) only the part of those rows that changed since is read: the popup
+    (a menu has no title to find it by), not the whole screen behind it."""
     def probe():
         picture = grab(window, path)
         part = picture[top:bottom] if bottom else picture[top:]
+        left, upper = 0, top
+        if since is not None:
+            box = changed_box(since[top:bottom] if bottom else since[top:], part)
+            if box is None:
+                return None
+            part = part[box[1]:box[3], box[0]:box[2]]
+            left, upper = box[0], top + box[1]
         hits = [c for w, c in words(part, os.path.splitext(path)[0] + "-text.png") if w.startswith(word)]
-        return (hits[0][0], hits[0][1] + top) if hits else None
+        return (hits[0][0] + left, hits[0][1] + upper) if hits else None
     return wait_until("the word %r" % word, probe, STEP_TIMEOUT)
 
 
@@ -88,9 +97,10 @@ def benchmark(program, output):
         xdotool("windowactivate", "--sync", window, check_result=False)
         time.sleep(2.0)
         extras = find_word(window, "Extras", os.path.join(output, "0-menubar.png"), 0, 40)
+        screen = grab("root", os.path.join(output, "0-screen.png"))
         click(window, extras)
-        # The open menu is a popup without a title: its entry is read on the whole screen.
-        item = find_word("root", "Benchmark", os.path.join(output, "1-menu.png"), 40)
+        # The open menu is a popup without a title: its entry is read where the screen changed.
+        item = find_word("root", "Benchmark", os.path.join(output, "1-menu.png"), 40, since=screen)
         before = visible_windows()
         started = time.time()
         xdotool("mousemove", str(int(item[0])), str(int(item[1])))

@@ -256,9 +256,7 @@ def window_text(window, path):
     grey = cv2.cvtColor(shown, cv2.COLOR_BGR2GRAY)
     large = cv2.resize(255 - grey, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC)
     cv2.imwrite(path + "-ocr.png", large)
-    done = subprocess.run(["tesseract", path + "-ocr.png", "stdout", "--psm", "6"], capture_output=True, text=True,
-                          timeout=rt.STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    text = " ".join(done.stdout.split())
+    text = " ".join(rt.recognition(path + "-ocr.png", "--psm", "6").split())
     with open(path + ".txt", "w", encoding="utf-8") as f:
         f.write(text + "\n")
     return text

@@ -21,13 +21,17 @@ import tempfile
 import time
 
 from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, \
-    outcome, recognised_words, rerun_under_x, visible_windows, wait_until, xdotool
+    changed_box, outcome, recognised_words, rerun_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_FILTER_HAND_BACK_UNDER_X"
 TOOLS = ("Xvfb", "xdotool", "import", "identify", "tesseract")
 # At least 500 pixels a side: the loader enlarges a smaller picture to that (and the result comes back so).
 WIDTH, HEIGHT = 750, 500
 ENLARGE = 3
+# Screen rows read below a band where a word's centre may lie (more than half a line). None above: the bands
+# start at a window's top, with no words above it, and a few rows of the black screen beyond the window make
+# text recognition read nothing in the band.
+BAND_BELOW = 20
 
 
 def write_ppm16(path, width, height):
@@ -56,25 +60,44 @@ def write_transfer(folder, export_image):
     return os.path.join(folder, "Data.lif")
 
 
-def screen_words(path):
-    """The words text recognition reads on the whole screen, with their centres in screen pixels."""
+def screen_words(path, rows=None, since=None):
+    """The words text recognition reads on the screen, with their centres in screen pixels. The screenshot is
+    kept at path; rows (first, last) keeps the reading to the band of those rows and a margin below, since (the path
+    of an earlier screenshot) to the part of the screen that changed since it (none: no words)."""
     subprocess.run(["import", "-window", "root", path], check=True, timeout=60)
+    read, left, top = path, 0, 0
+    if rows or since:
+        import cv2
+        screen = cv2.imread(path)
+        right, bottom = screen.shape[1], screen.shape[0]
+        if rows:
+            top, bottom = rows[0], min(bottom, rows[1] + BAND_BELOW)
+        if since:
+            box = changed_box(cv2.imread(since), screen)
+            if box is None:
+                return []
+            left, top, right, bottom = box[0], max(top, box[1]), box[2], min(bottom, box[3])
+            if top >= bottom:
+                return []
+        read = os.path.splitext(path)[0] + "-part.png"
+        cv2.imwrite(read, screen[top:bottom, left:right])
     big = os.path.splitext(path)[0] + "-big.png"
     resize = shutil.which("convert-im6.q16") or shutil.which("convert-im6")
     scale = 1
     if resize:
-        subprocess.run([resize, path, "-resize", "%d%%" % (100 * ENLARGE), big], check=True, timeout=60)
+        subprocess.run([resize, read, "-resize", "%d%%" % (100 * ENLARGE), big], check=True, timeout=60)
         scale = ENLARGE
     else:
-        shutil.copy(path, big)
-    return [(text, (x, y)) for text, x, y in recognised_words(big, scale)]
+        shutil.copy(read, big)
+    return [(text, (x + left, y + top)) for text, x, y in recognised_words(big, scale)]
 
 
-def find_on_screen(word, path, where=lambda at: True):
+def find_on_screen(word, path, where=lambda at: True, rows=None, since=None):
     """Waits until text recognition reads a word starting with word at a place where() accepts; the
-    topmost such place."""
+    topmost such place. rows and since limit the part of the screen that is read (screen_words): rows the
+    band where() accepts, since the screenshot taken before the popup that holds the word opened."""
     def probe():
-        hits = sorted((at for w, at in screen_words(path) if w.startswith(word) and where(at)),
+        hits = sorted((at for w, at in screen_words(path, rows, since) if w.startswith(word) and where(at)),
                       key=lambda at: at[1])
         return hits[0] if hits else None
     return wait_until("the word %r on the screen" % word, probe, STEP_TIMEOUT)
@@ -119,14 +142,12 @@ def hand_back(program, home, folder, export_image, output, name):
         time.sleep(3.0)
         geometry = dict(item.split("=") for item in xdotool("getwindowgeometry", "--shell", window) if "=" in item)
         top = int(geometry["Y"])
-        datei = find_on_screen("Datei", os.path.join(output, name + "-1-window.png"),
-                               lambda at: top <= at[1] <= top + 40)
+        shots = [os.path.join(output, name + "-%s.png" % step) for step in ("1-window", "2-file-menu", "3-editors")]
+        datei = find_on_screen("Datei", shots[0], lambda at: top <= at[1] <= top + 40, rows=(top, top + 40))
         click(datei)
-        entry = find_on_screen("extern", os.path.join(output, name + "-2-file-menu.png"),
-                               lambda at: at[1] > datei[1] + 10)
+        entry = find_on_screen("extern", shots[1], lambda at: at[1] > datei[1] + 10, since=shots[0])
         click(entry)
-        editor = find_on_screen("Bildbearbeiter", os.path.join(output, name + "-3-editors.png"),
-                                lambda at: at[0] > entry[0])
+        editor = find_on_screen("Bildbearbeiter", shots[2], lambda at: at[0] > entry[0], since=shots[1])
         before = visible_windows()
         click(editor)
 

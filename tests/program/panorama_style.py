@@ -21,7 +21,7 @@ import tempfile
 import time
 
 from benchmark_window import grab, words
-from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Program, bracket_pictures, check, \
+from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Program, bracket_pictures, changed_box, check, \
     main_window, new_window, run_under_x, screenshot, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_PANORAMA_STYLE_UNDER_X"
@@ -33,13 +33,21 @@ TEAL = (70, 164, 164)
 TOLERANCE = 30
 
 
-def find_word(window, word, path, top=0, bottom=None, left=0, right=None):
-    """Waits until text recognition reads a word containing word in the window's part; its centre."""
+def find_word(window, word, path, top=0, bottom=None, left=0, right=None, since=None):
+    """Waits until text recognition reads a word containing word in the window's part; its centre. With since
+    (the window's picture before a popup opened) only what changed in that part since is read."""
     def probe():
         picture = grab(window, path)
         part = picture[top:bottom, left:right]
+        x0, y0 = left, top
+        if since is not None:
+            box = changed_box(since[top:bottom, left:right], part)
+            if box is None:
+                return None
+            part = part[box[1]:box[3], box[0]:box[2]]
+            x0, y0 = left + box[0], top + box[1]
         hits = [c for w, c in words(part, os.path.splitext(path)[0] + "-text.png") if word in w]
-        return (int(hits[0][0] + left), int(hits[0][1] + top)) if hits else None
+        return (int(hits[0][0] + x0), int(hits[0][1] + y0)) if hits else None
     return wait_until("the word %r" % word, probe, STEP_TIMEOUT)
 
 
@@ -115,13 +123,17 @@ def style_window(run, home, window, output):
     frame_before = grab(window, os.path.join(output, "7-main-before-style.png"))
     xdotool("windowactivate", "--sync", window, check_result=False)
     view_menu = find_word(window, "Ansicht", os.path.join(output, "8-menu-bar.png"), 0, 40)
+    screen = grab("root", os.path.join(output, "8-screen.png"))
     click(window, view_menu)
     time.sleep(0.5)
-    styles = find_word("root", "Styles", os.path.join(output, "9-view-menu.png"), 40)
+    # The menus are popups without a title: their entries are read where the screen changed.
+    styles = find_word("root", "Styles", os.path.join(output, "9-view-menu.png"), 40, since=screen)
+    view_open = grab("root", os.path.join(output, "9-screen.png"))
     click("root", styles)
     time.sleep(0.5)
     before = visible_windows()
-    free = find_word("root", "free", os.path.join(output, "10-styles-menu.png"), 40, None, styles[0] + 40)
+    free = find_word("root", "free", os.path.join(output, "10-styles-menu.png"), 40, None, styles[0] + 40,
+                     since=view_open)
     click("root", free)
     styler = new_window(before, "the style window")
     time.sleep(1.0)

@@ -105,11 +105,12 @@ def hand_back(run, window, export_folder, output):
     wait_for_document(run, window, export_folder)
     geometry = dict(item.split("=") for item in xdotool("getwindowgeometry", "--shell", window) if "=" in item)
     top = int(geometry["Y"])
-    datei = find_on_screen("Datei", os.path.join(output, "1-window.png"), lambda at: top <= at[1] <= top + 40)
+    shots = [os.path.join(output, step + ".png") for step in ("1-window", "2-file-menu", "3-editors")]
+    datei = find_on_screen("Datei", shots[0], lambda at: top <= at[1] <= top + 40, rows=(top, top + 40))
     click(datei)
-    entry = find_on_screen("extern", os.path.join(output, "2-file-menu.png"), lambda at: at[1] > datei[1] + 10)
+    entry = find_on_screen("extern", shots[1], lambda at: at[1] > datei[1] + 10, since=shots[0])
     click(entry)
-    editor = find_on_screen("Bildbearbeiter", os.path.join(output, "3-editors.png"), lambda at: at[0] > entry[0])
+    editor = find_on_screen("Bildbearbeiter", shots[2], lambda at: at[0] > entry[0], since=shots[1])
     click(editor)
 
 

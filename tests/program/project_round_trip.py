@@ -10,6 +10,7 @@ Exits 77 (skipped) when Xvfb or xdotool is missing. The screenshots of both runs
 OUTPUT_FOLDER for a look.
 """
 import filecmp
+import hashlib
 import os
 import queue
 import select
@@ -373,16 +374,46 @@ def bracket_pictures(make_bracket, source, folder, width=WIDTH, height=HEIGHT, t
     return pictures
 
 
+# What text recognition made of each picture this run recognised, by the picture file's bytes and the options.
+_RECOGNISED = {}
+
+
+def recognition(path, *options):
+    """Text recognition's output for the picture file at path with options. A picture whose bytes and options
+    were recognised before in this run is not recognised again (the recognition of a picture is always the
+    same): a window polled while it does not change costs one recognition."""
+    with open(path, "rb") as f:
+        key = (hashlib.sha1(f.read()).digest(), options)
+    if key not in _RECOGNISED:
+        # One thread: on a busy machine its parallel start-up alone can take half a minute.
+        done = subprocess.run(["tesseract", path, "stdout", *options], capture_output=True, text=True,
+                              timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+        if done.returncode != 0:
+            return done.stdout
+        _RECOGNISED[key] = done.stdout
+    return _RECOGNISED[key]
+
+
+def changed_box(before, after, margin=12):
+    """(left, top, right, bottom) of the pixels of after (an array) that differ from before (one of the same
+    size) by more than a small step, widened by margin and kept inside the picture; None when none differ."""
+    import numpy
+    changed = numpy.abs(after.astype(numpy.int16) - before.astype(numpy.int16)).max(axis=2) > 8
+    rows, columns = numpy.nonzero(changed.any(axis=1))[0], numpy.nonzero(changed.any(axis=0))[0]
+    if not rows.size:
+        return None
+    height, width = changed.shape
+    return (max(0, int(columns[0]) - margin), max(0, int(rows[0]) - margin),
+            min(width, int(columns[-1]) + 1 + margin), min(height, int(rows[-1]) + 1 + margin))
+
+
 def recognised_text(part, enlarge, path):
     """The text that text recognition reads in part of a screenshot (an array), enlarged by enlarge so that
     it reads a small font, spaces collapsed; the enlarged part goes to path, the text beside it (".txt")."""
     import cv2
     part = cv2.resize(part, None, fx=enlarge, fy=enlarge, interpolation=cv2.INTER_CUBIC)
     cv2.imwrite(path, part)
-    # One thread: on a busy machine its parallel start-up alone can take half a minute.
-    done = subprocess.run(["tesseract", path, "stdout", "--psm", "6"], capture_output=True, text=True,
-                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    text = " ".join(done.stdout.split())
+    text = " ".join(recognition(path, "--psm", "6").split())
     with open(os.path.splitext(path)[0] + ".txt", "w", encoding="utf-8") as f:
         f.write(text + "\n")
     return text
@@ -391,10 +422,8 @@ def recognised_text(part, enlarge, path):
 def recognised_words(path, scale=1, page_mode=11):
     """The words text recognition reads in the picture file at path, each (text, x, y) with its centre in the
     picture's pixels divided by scale (the factor the picture was enlarged by before)."""
-    done = subprocess.run(["tesseract", path, "stdout", "--psm", str(page_mode), "tsv"], capture_output=True,
-                          text=True, timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
     found = []
-    for line in done.stdout.splitlines()[1:]:
+    for line in recognition(path, "--psm", str(page_mode), "tsv").splitlines()[1:]:
         cells = line.split("\t")
         if len(cells) == 12 and cells[11].strip():
             left, top, width, height = (int(v) for v in cells[6:10])
