@@ -120,8 +120,9 @@ cd "$root/build/$mode"
 if [ "$mode" = sanitize ]; then
   sanitizer_options
 fi
-# At least four cases at once: many of them wait (on the program under the virtual X server, on timers and
-# on child processes) rather than compute, so a two-core machine still runs four.
+# At least six cases at once: many of them wait (on the program under the virtual X server, on timers and
+# on child processes) rather than compute, so a two-core machine still runs six (a warm run on two cores:
+# 12.1 min against 13.8 min with four).
 jobs="$(nproc)"
-[ "$jobs" -ge 4 ] || jobs=4
+[ "$jobs" -ge 6 ] || jobs=6
 ctest --output-on-failure -j "$jobs"
