@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
 
+#include "MP_Avx2.h"
 #include "MP_RadiusWindow.h"
 #include "MP_Task.h"
 
@@ -62,4 +66,155 @@ int MP_nlmPrepare(const unsigned short* src, int stride, int width, int height, 
     if (status == MP_SUCCESS) status = MP_maskTable(splineRow, mask);
     if (status == MP_SUCCESS) status = MP_nlmFloatCopy(src, stride, width, height, params, floats, copy);
     return status;
+}
+
+namespace {
+
+constexpr int kLanes = 16;
+typedef float Lanes __attribute__((vector_size(4 * kLanes)));
+typedef int LaneIndices __attribute__((vector_size(4 * kLanes)));
+
+// Floats of the per-thread window block: the guide planes and the colour planes of one chunk.
+constexpr int kScratchFloats = 65536;
+constexpr int kMaxChunk = 256;
+
+inline __attribute__((always_inline)) Lanes loadLanes(const float* p)
+{
+    Lanes v;
+    std::memcpy(&v, p, sizeof(v));
+    return v;
+}
+
+inline __attribute__((always_inline)) void storeLanes(float* p, Lanes v) { std::memcpy(p, &v, sizeof(v)); }
+
+float* threadScratch()
+{
+    thread_local std::unique_ptr<float[]> scratch;
+    if (!scratch) scratch.reset(new (std::nothrow) float[kScratchFloats]);
+    return scratch.get();
+}
+
+// The planes of the chunk's window: G guide planes, then (when the guides are not the colours
+// themselves) three colour planes, each rows x cols, columns from x0 - R; columns past the picture's
+// run (the last vector's spare lanes) hold 0.
+void gatherBlock(const MP_NlmChunk& c, int planes, int rows, int cols, int R, float* block)
+{
+    const std::size_t s = static_cast<std::size_t>(c.stride);
+    const int used = c.n + 2 * R;
+    for (int p = 0; p < planes; ++p) {
+        const int offset = p < c.guides ? c.guide[p] : p - c.guides;
+        for (int r = 0; r < rows; ++r) {
+            const float* src =
+                c.copy + (static_cast<std::size_t>(c.y - R + r) * c.width + static_cast<std::size_t>(c.x0 - R)) * s +
+                static_cast<std::size_t>(offset);
+            float* out = block + (static_cast<std::size_t>(p) * rows + r) * cols;
+            for (int k = 0; k < used; ++k) out[k] = src[static_cast<std::size_t>(k) * s];
+            for (int k = used; k < cols; ++k) out[k] = 0.0f;
+        }
+    }
+}
+
+// Inlined into each clone of chunkSumsOf, so each is compiled for its clone's lanes.
+template <int G>
+inline __attribute__((always_inline)) void chunkSums(const MP_NlmChunk& c, const float* block, int rows, int cols, bool ownColours)
+{
+    const int K = c.patch, L = c.search, R = K + L, n = c.n;
+    const int vectors = (n + kLanes - 1) / kLanes, padded = vectors * kLanes, span = padded + 2 * K;
+    const int whole = n / kLanes;  // vectors wholly inside the run: the rest is added lane by lane
+    const float* colour = ownColours ? block + static_cast<std::size_t>(G) * rows * cols : block;
+    const float* table = c.similarity;
+    float square[2 * MP_NLM_MAX_PATCH + 1][kMaxChunk + kLanes + 2 * MP_NLM_MAX_PATCH];
+    alignas(64) int D[G][kMaxChunk + kLanes];
+    const LaneIndices last = LaneIndices{} + 65535;
+    const Lanes limit = Lanes{} + 65535.0f;
+    for (int v = -L; v <= L; ++v) {
+        const int hw = L - (v < 0 ? -v : v);
+        for (int u = -hw; u <= hw; ++u) {
+            for (int g = 0; g < G; ++g) {
+                // The squared differences of this candidate offset over the patch rows, shared by the taps.
+                for (int dy = -K; dy <= K; ++dy) {
+                    const float* p = block + (static_cast<std::size_t>(g) * rows + R + dy) * cols + R - K;
+                    const float* q = p + v * cols + u;
+                    float* e = square[dy + K];
+                    for (int j = 0; j < span; ++j) {
+                        const float d = q[j] - p[j];
+                        e[j] = d * d;
+                    }
+                }
+                for (int i = 0; i < padded; i += kLanes) {
+                    Lanes d = Lanes{};
+                    for (int t = 0; t < c.taps; ++t)
+                        d = d + c.tapW[t] * loadLanes(square[c.tapY[t] + K] + K + c.tapX[t] + i);
+                    // trunc below the table's end, else its last entry (NaN too)
+                    const LaneIndices index = d < limit ? __builtin_convertvector(d, LaneIndices) : last;
+                    std::memcpy(D[g] + i, &index, sizeof(index));
+                }
+            }
+            const std::size_t at = static_cast<std::size_t>(R + v) * cols + static_cast<std::size_t>(R + u);
+            const std::size_t plane = static_cast<std::size_t>(rows) * cols;
+            for (int i = 0; i < whole * kLanes; i += kLanes) {
+                Lanes W[G];
+                for (int g = 0; g < G; ++g) {
+                    alignas(64) float w[kLanes];
+#pragma GCC unroll 1
+                    for (int l = 0; l < kLanes; ++l) w[l] = table[D[g][i + l]];
+                    W[g] = loadLanes(w);
+                }
+                for (int k = 0; k < 3; ++k) {
+                    float* a = c.sums + k * c.pitch + i;
+                    storeLanes(a, loadLanes(a) + loadLanes(colour + k * plane + at + i) * W[G == 1 ? 0 : k]);
+                }
+                for (int g = 0; g < G; ++g) {
+                    float* z = c.weights + g * c.pitch + i;
+                    storeLanes(z, loadLanes(z) + W[g]);
+                }
+            }
+            for (int i = whole * kLanes; i < n; ++i) {
+                float W[G];
+                for (int g = 0; g < G; ++g) W[g] = table[D[g][i]];
+                for (int k = 0; k < 3; ++k) c.sums[k * c.pitch + i] += colour[k * plane + at + i] * W[G == 1 ? 0 : k];
+                for (int g = 0; g < G; ++g) c.weights[g * c.pitch + i] += W[g];
+            }
+        }
+    }
+}
+
+#if MP_HAVE_AVX2_PATH
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void chunkSumsOf(const MP_NlmChunk& c, const float* block, int rows, int cols, bool ownColours)
+{
+    if (c.guides == 1) return chunkSums<1>(c, block, rows, cols, ownColours);
+    chunkSums<3>(c, block, rows, cols, ownColours);
+}
+
+}  // namespace
+
+int MP_nlmChunkWidth(int guides, const int* guide, int patch, int search)
+{
+    const int R = patch + search, rows = 2 * R + 1;
+    const int planes = guides + (MP_nlmGuidesAreColours(guides, guide) ? 0 : 3);
+    int chunk = kScratchFloats / (planes * rows) - 2 * R - kLanes;
+    if (chunk > kMaxChunk) chunk = kMaxChunk;
+    return chunk < kLanes ? 0 : chunk - chunk % kLanes;
+}
+
+bool MP_nlmGuidesAreColours(int guides, const int* guide)
+{
+    return guides == 3 && guide[0] == 0 && guide[1] == 1 && guide[2] == 2;
+}
+
+bool MP_nlmChunkSums(const MP_NlmChunk& c)
+{
+    if ((c.guides != 1 && c.guides != 3) || c.n <= 0 || c.n > kMaxChunk) return false;
+    float* block = threadScratch();
+    if (!block) return false;
+    const int R = c.patch + c.search, rows = 2 * R + 1;
+    const int cols = (c.n + kLanes - 1) / kLanes * kLanes + 2 * R;
+    const bool ownColours = !MP_nlmGuidesAreColours(c.guides, c.guide);
+    const int planes = c.guides + (ownColours ? 3 : 0);
+    if (static_cast<long long>(planes) * rows * cols > kScratchFloats) return false;
+    gatherBlock(c, planes, rows, cols, R, block);
+    chunkSumsOf(c, block, rows, cols, ownColours);
+    return true;
 }
