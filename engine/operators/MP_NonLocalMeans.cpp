@@ -77,6 +77,7 @@ typedef int LaneIndices __attribute__((vector_size(4 * kLanes)));
 // Floats of the per-thread window block: the guide planes and the colour planes of one chunk.
 constexpr int kScratchFloats = 65536;
 constexpr int kMaxChunk = 256;
+constexpr int kGroup = 4 * kLanes;  // chunks are padded to whole groups of four vectors
 
 inline __attribute__((always_inline)) Lanes loadLanes(const float* p)
 {
@@ -96,21 +97,50 @@ float* threadScratch()
 
 // The planes of the chunk's window: G guide planes, then (when the guides are not the colours
 // themselves) three colour planes, each rows x cols, columns from x0 - R; columns past the picture's
-// run (the last vector's spare lanes) hold 0.
-void gatherBlock(const MP_NlmChunk& c, int planes, int rows, int cols, int R, float* block)
+// run (the last group's spare lanes) hold 0. S and P: the copy's floats a pixel and the planes,
+// known for the drivers' two layouts (0: as the call says).
+template <int S, int P>
+inline __attribute__((always_inline)) void gatherBlock(const MP_NlmChunk& c, int planes, int rows, int cols, int R,
+                                                       float* block)
 {
-    const std::size_t s = static_cast<std::size_t>(c.stride);
+    const std::size_t s = static_cast<std::size_t>(S > 0 ? S : c.stride);
+    const int np = P > 0 ? P : planes;
     const int used = c.n + 2 * R;
-    for (int p = 0; p < planes; ++p) {
-        const int offset = p < c.guides ? c.guide[p] : p - c.guides;
-        for (int r = 0; r < rows; ++r) {
-            const float* src =
-                c.copy + (static_cast<std::size_t>(c.y - R + r) * c.width + static_cast<std::size_t>(c.x0 - R)) * s +
-                static_cast<std::size_t>(offset);
-            float* out = block + (static_cast<std::size_t>(p) * rows + r) * cols;
-            for (int k = 0; k < used; ++k) out[k] = src[static_cast<std::size_t>(k) * s];
-            for (int k = used; k < cols; ++k) out[k] = 0.0f;
+    const std::size_t plane = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    int offset[7];
+    for (int p = 0; p < np; ++p) offset[p] = p < c.guides ? c.guide[p] : p - c.guides;
+    for (int r = 0; r < rows; ++r) {
+        const float* src =
+            c.copy + (static_cast<std::size_t>(c.y - R + r) * c.width + static_cast<std::size_t>(c.x0 - R)) * s;
+        float* out = block + static_cast<std::size_t>(r) * cols;
+        int k = 0;
+        if constexpr (S == 4 && P == 4) {
+            // Sixteen pixels from four vectors, split into the four planes (offsets 3, 0, 1, 2).
+            typedef int Pick __attribute__((vector_size(4 * kLanes)));
+            const Pick low = {0, 4, 8, 12, 16, 20, 24, 28, 1, 5, 9, 13, 17, 21, 25, 29};
+            const Pick high = {2, 6, 10, 14, 18, 22, 26, 30, 3, 7, 11, 15, 19, 23, 27, 31};
+            const Pick first = {0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23};
+            const Pick second = {8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31};
+            for (; k + kLanes <= used; k += kLanes) {
+                const float* px = src + static_cast<std::size_t>(k) * 4;
+                const Lanes a = loadLanes(px), b = loadLanes(px + kLanes), c2 = loadLanes(px + 2 * kLanes),
+                            d = loadLanes(px + 3 * kLanes);
+                const Lanes ab01 = __builtin_shuffle(a, b, low), ab23 = __builtin_shuffle(a, b, high);
+                const Lanes cd01 = __builtin_shuffle(c2, d, low), cd23 = __builtin_shuffle(c2, d, high);
+                const std::size_t at = static_cast<std::size_t>(k);
+                storeLanes(out + at, __builtin_shuffle(ab23, cd23, second));  // luminance
+                storeLanes(out + plane + at, __builtin_shuffle(ab01, cd01, first));
+                storeLanes(out + 2 * plane + at, __builtin_shuffle(ab01, cd01, second));
+                storeLanes(out + 3 * plane + at, __builtin_shuffle(ab23, cd23, first));
+            }
         }
+        // Every plane of a pixel from one read of it.
+        for (; k < used; ++k) {
+            const float* px = src + static_cast<std::size_t>(k) * s;
+            for (int p = 0; p < np; ++p) out[p * plane + static_cast<std::size_t>(k)] = px[offset[p]];
+        }
+        for (int p = 0; p < np; ++p)
+            for (int k = used; k < cols; ++k) out[p * plane + static_cast<std::size_t>(k)] = 0.0f;
     }
 }
 
@@ -119,12 +149,18 @@ template <int G>
 inline __attribute__((always_inline)) void chunkSums(const MP_NlmChunk& c, const float* block, int rows, int cols, bool ownColours)
 {
     const int K = c.patch, L = c.search, R = K + L, n = c.n;
-    const int vectors = (n + kLanes - 1) / kLanes, padded = vectors * kLanes, span = padded + 2 * K;
+    const int padded = (n + kGroup - 1) / kGroup * kGroup, span = padded + 2 * K;
     const int whole = n / kLanes;  // vectors wholly inside the run: the rest is added lane by lane
     const float* colour = ownColours ? block + static_cast<std::size_t>(G) * rows * cols : block;
     const float* table = c.similarity;
-    float square[2 * MP_NLM_MAX_PATCH + 1][kMaxChunk + kLanes + 2 * MP_NLM_MAX_PATCH];
-    alignas(64) int D[G][kMaxChunk + kLanes];
+    float* const sums = c.sums;  // held apart from the chunk record, which the stores cannot touch
+    float* const weights = c.weights;
+    const int pitch = c.pitch, taps = c.taps;
+    float square[2 * MP_NLM_MAX_PATCH + 1][kMaxChunk + 2 * MP_NLM_MAX_PATCH];
+    alignas(64) int D[G][kMaxChunk];
+    // Where each tap reads its squared differences.
+    const float* tap[(2 * MP_NLM_MAX_PATCH + 1) * (2 * MP_NLM_MAX_PATCH + 1)];
+    for (int t = 0; t < c.taps; ++t) tap[t] = square[c.tapY[t] + K] + K + c.tapX[t];
     const LaneIndices last = LaneIndices{} + 65535;
     const Lanes limit = Lanes{} + 65535.0f;
     for (int v = -L; v <= L; ++v) {
@@ -141,13 +177,27 @@ inline __attribute__((always_inline)) void chunkSums(const MP_NlmChunk& c, const
                         e[j] = d * d;
                     }
                 }
-                for (int i = 0; i < padded; i += kLanes) {
-                    Lanes d = Lanes{};
-                    for (int t = 0; t < c.taps; ++t)
-                        d = d + c.tapW[t] * loadLanes(square[c.tapY[t] + K] + K + c.tapX[t] + i);
+                // Four vectors at once: each lane still adds its taps in their order, the four
+                // chains overlap.
+                for (int i = 0; i < padded; i += kGroup) {
+                    Lanes d0 = Lanes{}, d1 = Lanes{}, d2 = Lanes{}, d3 = Lanes{};
+                    for (int t = 0; t < taps; ++t) {
+                        const float* e = tap[t] + i;
+                        const float w = c.tapW[t];
+                        d0 = d0 + w * loadLanes(e);
+                        d1 = d1 + w * loadLanes(e + kLanes);
+                        d2 = d2 + w * loadLanes(e + 2 * kLanes);
+                        d3 = d3 + w * loadLanes(e + 3 * kLanes);
+                    }
                     // trunc below the table's end, else its last entry (NaN too)
-                    const LaneIndices index = d < limit ? __builtin_convertvector(d, LaneIndices) : last;
-                    std::memcpy(D[g] + i, &index, sizeof(index));
+                    const LaneIndices i0 = d0 < limit ? __builtin_convertvector(d0, LaneIndices) : last;
+                    const LaneIndices i1 = d1 < limit ? __builtin_convertvector(d1, LaneIndices) : last;
+                    const LaneIndices i2 = d2 < limit ? __builtin_convertvector(d2, LaneIndices) : last;
+                    const LaneIndices i3 = d3 < limit ? __builtin_convertvector(d3, LaneIndices) : last;
+                    std::memcpy(D[g] + i, &i0, sizeof(i0));
+                    std::memcpy(D[g] + i + kLanes, &i1, sizeof(i1));
+                    std::memcpy(D[g] + i + 2 * kLanes, &i2, sizeof(i2));
+                    std::memcpy(D[g] + i + 3 * kLanes, &i3, sizeof(i3));
                 }
             }
             const std::size_t at = static_cast<std::size_t>(R + v) * cols + static_cast<std::size_t>(R + u);
@@ -161,19 +211,19 @@ inline __attribute__((always_inline)) void chunkSums(const MP_NlmChunk& c, const
                     W[g] = loadLanes(w);
                 }
                 for (int k = 0; k < 3; ++k) {
-                    float* a = c.sums + k * c.pitch + i;
+                    float* a = sums + k * pitch + i;
                     storeLanes(a, loadLanes(a) + loadLanes(colour + k * plane + at + i) * W[G == 1 ? 0 : k]);
                 }
                 for (int g = 0; g < G; ++g) {
-                    float* z = c.weights + g * c.pitch + i;
+                    float* z = weights + g * pitch + i;
                     storeLanes(z, loadLanes(z) + W[g]);
                 }
             }
             for (int i = whole * kLanes; i < n; ++i) {
                 float W[G];
                 for (int g = 0; g < G; ++g) W[g] = table[D[g][i]];
-                for (int k = 0; k < 3; ++k) c.sums[k * c.pitch + i] += colour[k * plane + at + i] * W[G == 1 ? 0 : k];
-                for (int g = 0; g < G; ++g) c.weights[g * c.pitch + i] += W[g];
+                for (int k = 0; k < 3; ++k) sums[k * pitch + i] += colour[k * plane + at + i] * W[G == 1 ? 0 : k];
+                for (int g = 0; g < G; ++g) weights[g * pitch + i] += W[g];
             }
         }
     }
@@ -182,8 +232,15 @@ inline __attribute__((always_inline)) void chunkSums(const MP_NlmChunk& c, const
 #if MP_HAVE_AVX2_PATH
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
-void chunkSumsOf(const MP_NlmChunk& c, const float* block, int rows, int cols, bool ownColours)
+void chunkSumsOf(const MP_NlmChunk& c, float* block, int planes, int rows, int cols, bool ownColours)
 {
+    const int R = c.patch + c.search;
+    if (c.stride == 4 && planes == 4 && c.guide[0] == 3)
+        gatherBlock<4, 4>(c, planes, rows, cols, R, block);  // luminance, then R, G, B
+    else if (c.stride == 3 && planes == 3)
+        gatherBlock<3, 3>(c, planes, rows, cols, R, block);  // the colours as their own guides
+    else
+        gatherBlock<0, 0>(c, planes, rows, cols, R, block);
     if (c.guides == 1) return chunkSums<1>(c, block, rows, cols, ownColours);
     chunkSums<3>(c, block, rows, cols, ownColours);
 }
@@ -194,9 +251,9 @@ int MP_nlmChunkWidth(int guides, const int* guide, int patch, int search)
 {
     const int R = patch + search, rows = 2 * R + 1;
     const int planes = guides + (MP_nlmGuidesAreColours(guides, guide) ? 0 : 3);
-    int chunk = kScratchFloats / (planes * rows) - 2 * R - kLanes;
+    int chunk = kScratchFloats / (planes * rows) - 2 * R;
     if (chunk > kMaxChunk) chunk = kMaxChunk;
-    return chunk < kLanes ? 0 : chunk - chunk % kLanes;
+    return chunk < kGroup ? 0 : chunk - chunk % kGroup;
 }
 
 bool MP_nlmGuidesAreColours(int guides, const int* guide)
@@ -210,11 +267,10 @@ bool MP_nlmChunkSums(const MP_NlmChunk& c)
     float* block = threadScratch();
     if (!block) return false;
     const int R = c.patch + c.search, rows = 2 * R + 1;
-    const int cols = (c.n + kLanes - 1) / kLanes * kLanes + 2 * R;
+    const int cols = (c.n + kGroup - 1) / kGroup * kGroup + 2 * R;
     const bool ownColours = !MP_nlmGuidesAreColours(c.guides, c.guide);
     const int planes = c.guides + (ownColours ? 3 : 0);
     if (static_cast<long long>(planes) * rows * cols > kScratchFloats) return false;
-    gatherBlock(c, planes, rows, cols, R, block);
-    chunkSumsOf(c, block, rows, cols, ownColours);
+    chunkSumsOf(c, block, planes, rows, cols, ownColours);
     return true;
 }
