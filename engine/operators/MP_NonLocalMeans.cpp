@@ -146,7 +146,8 @@ inline __attribute__((always_inline)) void gatherBlock(const MP_NlmChunk& c, int
 
 // Inlined into each clone of chunkSumsOf, so each is compiled for its clone's lanes.
 template <int G>
-inline __attribute__((always_inline)) void chunkSums(const MP_NlmChunk& c, const float* block, int rows, int cols, bool ownColours)
+inline __attribute__((always_inline)) void chunkSums(const MP_NlmChunk& c, const float* block, int rows, int cols,
+                                                     bool ownColours)
 {
     const int K = c.patch, L = c.search, R = K + L, n = c.n;
     const int padded = (n + kGroup - 1) / kGroup * kGroup, span = padded + 2 * K;

@@ -328,14 +328,12 @@ void MP_NlmSearch<G>::rowSums(int y, int x0, int x1, const float* similarity, fl
     for (int c = a; c < b;) {
         const int step = lanes > 0 ? lanes : chunk;
         const int e = b - c > step ? c + step : b;
-        const MP_NlmChunk job{m_copy,   static_cast<std::size_t>(m_width),
-                              m_stride, G,
-                              m_guide,  m_patch,
-                              m_search, m_taps,
-                              m_tapX,   m_tapY,
-                              m_tapW,   y,
-                              c,        e - c,
-                              similarity, sums + (c - x0), weights + (c - x0), pitch};
+        MP_NlmChunk job{};
+        job.copy = m_copy, job.width = static_cast<std::size_t>(m_width), job.stride = m_stride;
+        job.guides = G, job.guide = m_guide, job.patch = m_patch, job.search = m_search;
+        job.taps = m_taps, job.tapX = m_tapX, job.tapY = m_tapY, job.tapW = m_tapW;
+        job.y = y, job.x0 = c, job.n = e - c, job.similarity = similarity;
+        job.sums = sums + (c - x0), job.weights = weights + (c - x0), job.pitch = pitch;
         if (lanes == 0 || !MP_nlmChunkSums(job))
             for (int f = c; f < e; f += chunk) {
                 const int g = e - f > chunk ? f + chunk : e;
