@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 
 #include "MP_Arguments.h"
+#include "MP_Avx2.h"
 #include "MP_Geometry.h"
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
@@ -138,6 +140,17 @@ int levelStep(int rho)
     return step;
 }
 
+constexpr float kThird = 5.085832e-06f;  // 0.3333 / 65535
+constexpr int kLanes = 16;
+
+// What the levels of one pixel add up: the weighted level means, the weight sum, the squared
+// deviations and the sample count.
+struct LevelSums {
+    float mean[3] = {0.0f, 0.0f, 0.0f};
+    float weights = 0.0f, squares = 0.0f;
+    long long samples = 0;
+};
+
 struct ArtefactPass {
     int width = 0, height = 0;
     const unsigned short* in = nullptr;
@@ -146,56 +159,153 @@ struct ArtefactPass {
     unsigned short* P = nullptr;
     int levelCount = 1;  // levels run: radii 0, 1, 3, ... 2^(levelCount - 1) - 1
     float f[10] = {};    // level weights
+    bool lanes = false;  // sixteen pixels at once where no level reaches past the picture's sides
 
-    void rows(int y0, int y1) const
+    const unsigned short* pixel(int x, int y) const
     {
-        constexpr float kThird = 5.085832e-06f;  // 0.3333 / 65535
+        return in + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+                        static_cast<std::size_t>(stride);
+    }
+
+    // The levels of the pixel (x, y), rows and columns clamped to the picture.
+    LevelSums sumsAt(int x, int y) const
+    {
         const std::size_t w = static_cast<std::size_t>(width);
         const std::size_t st = static_cast<std::size_t>(stride);
-        for (int y = y0; y < y1; ++y)
-            for (int x = 0; x < width; ++x) {
-                const unsigned short* c = in + (static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)) * st;
-                const float centre = static_cast<float>(c[0] + c[1] + c[2]) * kThird;
-                float mean[3] = {0.0f, 0.0f, 0.0f}, weights = 0.0f, squares = 0.0f;
-                long long samples = 0;
-                for (int k = 0; k < levelCount; ++k) {
-                    const int rho = (1 << k) - 1;
-                    const int step = levelStep(rho);
-                    long long sum[3] = {0, 0, 0};
-                    int count = 0;
-                    for (int dy = -rho; dy <= rho; dy += step) {
-                        int yy = y + dy;
-                        yy = yy < 0 ? 0 : (yy >= height ? height - 1 : yy);
-                        const unsigned short* r = in + static_cast<std::size_t>(yy) * w * st;
-                        for (int dx = -rho; dx <= rho; dx += step) {
-                            int xx = x + dx;
-                            xx = xx < 0 ? 0 : (xx >= width ? width - 1 : xx);
-                            const unsigned short* s = r + static_cast<std::size_t>(xx) * st;
-                            for (int ch = 0; ch < 3; ++ch) sum[ch] += s[ch];
-                            const float X = static_cast<float>(s[0] + s[1] + s[2]) * kThird - centre;
-                            squares += X * X;
-                            ++count;
-                        }
-                    }
-                    for (int ch = 0; ch < 3; ++ch)
-                        mean[ch] += f[k] * (static_cast<float>(sum[ch]) / static_cast<float>(count));
-                    weights += f[k];
-                    samples += count;
-                }
-                const float V = squares / static_cast<float>(samples);
-                const std::size_t at = static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x);
-                const float flat = (1.0f - V) * 65535.0f;
-                P[at] = static_cast<unsigned short>(flat > 0.0f ? (flat < 65535.0f ? static_cast<int>(flat) : 65535) : 0);
-                const float root = 1.5f * std::sqrt(V);
-                const float keep = root < 1.0f ? root : 1.0f;
-                for (int ch = 0; ch < 3; ++ch) {
-                    const float v = static_cast<float>(c[ch]) * keep + mean[ch] / weights * (1.0f - keep);
-                    A[at * 3 + ch] =
-                        static_cast<unsigned short>(v > 0.0f ? (v < 65535.0f ? static_cast<int>(v) : 65535) : 0);
+        const unsigned short* c = pixel(x, y);
+        const float centre = static_cast<float>(c[0] + c[1] + c[2]) * kThird;
+        LevelSums out;
+        for (int k = 0; k < levelCount; ++k) {
+            const int rho = (1 << k) - 1;
+            const int step = levelStep(rho);
+            long long sum[3] = {0, 0, 0};
+            int count = 0;
+            for (int dy = -rho; dy <= rho; dy += step) {
+                int yy = y + dy;
+                yy = yy < 0 ? 0 : (yy >= height ? height - 1 : yy);
+                const unsigned short* r = in + static_cast<std::size_t>(yy) * w * st;
+                for (int dx = -rho; dx <= rho; dx += step) {
+                    int xx = x + dx;
+                    xx = xx < 0 ? 0 : (xx >= width ? width - 1 : xx);
+                    const unsigned short* s = r + static_cast<std::size_t>(xx) * st;
+                    for (int ch = 0; ch < 3; ++ch) sum[ch] += s[ch];
+                    const float X = static_cast<float>(s[0] + s[1] + s[2]) * kThird - centre;
+                    out.squares += X * X;
+                    ++count;
                 }
             }
+            for (int ch = 0; ch < 3; ++ch)
+                out.mean[ch] += f[k] * (static_cast<float>(sum[ch]) / static_cast<float>(count));
+            out.weights += f[k];
+            out.samples += count;
+        }
+        return out;
     }
+
+    // sumsAt for the pixels x0 .. x0 + 15 of row y, whose levels stay inside the picture's columns:
+    // every lane takes the samples in sumsAt's order (integer sums are exact in 32 bits: at most 64
+    // samples of 16-bit values a level).
+    template <int Stride>
+    inline __attribute__((always_inline)) void laneSums(int x0, int y, LevelSums* out) const
+    {
+        const std::size_t w = static_cast<std::size_t>(width);
+        const std::size_t st = static_cast<std::size_t>(Stride > 0 ? Stride : stride);
+        float centre[kLanes], squares[kLanes];
+        for (int l = 0; l < kLanes; ++l) {
+            const unsigned short* c = in + (static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x0 + l)) * st;
+            centre[l] = static_cast<float>(c[0] + c[1] + c[2]) * kThird;
+            squares[l] = 0.0f;
+        }
+        float weights = 0.0f;
+        long long samples = 0;
+        for (int k = 0; k < levelCount; ++k) {
+            const int rho = (1 << k) - 1;
+            const int step = levelStep(rho);
+            std::uint32_t sum[3][kLanes] = {};
+            int count = 0;
+            for (int dy = -rho; dy <= rho; dy += step) {
+                int yy = y + dy;
+                yy = yy < 0 ? 0 : (yy >= height ? height - 1 : yy);
+                const unsigned short* r = in + (static_cast<std::size_t>(yy) * w + static_cast<std::size_t>(x0)) * st;
+                for (int dx = -rho; dx <= rho; dx += step) {
+                    const unsigned short* s = r + static_cast<std::ptrdiff_t>(dx) * static_cast<std::ptrdiff_t>(st);
+                    for (int l = 0; l < kLanes; ++l) {
+                        const unsigned short* q = s + static_cast<std::size_t>(l) * st;
+                        sum[0][l] += q[0];
+                        sum[1][l] += q[1];
+                        sum[2][l] += q[2];
+                        const float X = static_cast<float>(q[0] + q[1] + q[2]) * kThird - centre[l];
+                        squares[l] += X * X;
+                    }
+                    ++count;
+                }
+            }
+            for (int l = 0; l < kLanes; ++l)
+                for (int ch = 0; ch < 3; ++ch)
+                    out[l].mean[ch] += f[k] * (static_cast<float>(sum[ch][l]) / static_cast<float>(count));
+            weights += f[k];
+            samples += count;
+        }
+        for (int l = 0; l < kLanes; ++l) {
+            out[l].weights = weights;
+            out[l].squares = squares[l];
+            out[l].samples = samples;
+        }
+    }
+
+    void finish(int x, int y, const LevelSums& m) const
+    {
+        const unsigned short* c = pixel(x, y);
+        const float V = m.squares / static_cast<float>(m.samples);
+        const std::size_t at =
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+        const float flat = (1.0f - V) * 65535.0f;
+        P[at] = static_cast<unsigned short>(flat > 0.0f ? (flat < 65535.0f ? static_cast<int>(flat) : 65535) : 0);
+        const float root = 1.5f * std::sqrt(V);
+        const float keep = root < 1.0f ? root : 1.0f;
+        for (int ch = 0; ch < 3; ++ch) {
+            const float v = static_cast<float>(c[ch]) * keep + m.mean[ch] / m.weights * (1.0f - keep);
+            A[at * 3 + ch] = static_cast<unsigned short>(v > 0.0f ? (v < 65535.0f ? static_cast<int>(v) : 65535) : 0);
+        }
+    }
+
+    void rows(int y0, int y1) const;
 };
+
+// Inlined into each clone of artefactLaneSums.
+template <int Stride>
+inline __attribute__((always_inline)) void laneSumsOf(const ArtefactPass& pass, int x0, int y, LevelSums* out)
+{
+    pass.laneSums<Stride>(x0, y, out);
+}
+
+#if MP_HAVE_AVX2_PATH
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void artefactLaneSums(const ArtefactPass& pass, int x0, int y, LevelSums* out)
+{
+    if (pass.stride == 3) return laneSumsOf<3>(pass, x0, y, out);
+    laneSumsOf<0>(pass, x0, y, out);
+}
+
+void ArtefactPass::rows(int y0, int y1) const
+{
+    // The columns whose every level stays inside the picture: the widest radius each side.
+    const int reach = (1 << (levelCount - 1)) - 1;
+    const int a = reach, b = width - reach;  // lanes start at x >= a and end at x + 15 < b
+    for (int y = y0; y < y1; ++y) {
+        int x = 0;
+        if (lanes) {
+            for (; x < a && x < width; ++x) finish(x, y, sumsAt(x, y));
+            for (; x + kLanes <= b; x += kLanes) {
+                LevelSums sums[kLanes];
+                artefactLaneSums(*this, x, y, sums);
+                for (int l = 0; l < kLanes; ++l) finish(x + l, y, sums[l]);
+            }
+        }
+        for (; x < width; ++x) finish(x, y, sumsAt(x, y));
+    }
+}
 
 }  // namespace
 
@@ -232,6 +342,7 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* src, unsi
     pass.stride = dstBpp / 2;
     pass.A = A.get();
     pass.P = P.get();
+    pass.lanes = MP_useAvx2();
     const float spread = 1.0f + 8.0f * params->p[1][0];
     const int n = spread >= 1.0f ? (spread < 9.0f ? static_cast<int>(spread) : 9) : 1;
     const float exponent = 1.0f + 8.0f * (1.0f - params->p[0][0]);
