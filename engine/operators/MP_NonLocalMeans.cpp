@@ -144,46 +144,61 @@ inline __attribute__((always_inline)) void gatherBlock(const MP_NlmChunk& c, int
     }
 }
 
-// Inlined into each clone of chunkSumsOf, so each is compiled for its clone's lanes.
+// Inlined into each clone of chunkSumsOf, so each is compiled for its clone's lanes. Group after
+// group of 64 pixels, every candidate of the group in turn: the group's sums stay in registers.
 template <int G>
 inline __attribute__((always_inline)) void chunkSums(const MP_NlmChunk& c, const float* block, int rows, int cols,
                                                      bool ownColours)
 {
+    constexpr int V = kGroup / kLanes;  // vectors a group
     const int K = c.patch, L = c.search, R = K + L, n = c.n;
-    const int padded = (n + kGroup - 1) / kGroup * kGroup, span = padded + 2 * K;
-    const int whole = n / kLanes;  // vectors wholly inside the run: the rest is added lane by lane
-    const float* colour = ownColours ? block + static_cast<std::size_t>(G) * rows * cols : block;
+    // The squared differences of a patch row that a group reads (64 + 2K), in whole vectors.
+    const int span = kGroup + kLanes;
+    const std::size_t plane = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    const float* colour = ownColours ? block + static_cast<std::size_t>(G) * plane : block;
     const float* table = c.similarity;
-    float* const sums = c.sums;  // held apart from the chunk record, which the stores cannot touch
-    float* const weights = c.weights;
-    const int pitch = c.pitch, taps = c.taps;
-    float square[2 * MP_NLM_MAX_PATCH + 1][kMaxChunk + 2 * MP_NLM_MAX_PATCH];
-    alignas(64) int D[G][kMaxChunk];
+    const int taps = c.taps;
+    alignas(64) float square[2 * MP_NLM_MAX_PATCH + 1][kGroup + kLanes];
+    static_assert(2 * MP_NLM_MAX_PATCH <= kLanes, "a group's squared differences fit whole vectors");
+    alignas(64) int D[G][kGroup];
     // Where each tap reads its squared differences.
     const float* tap[(2 * MP_NLM_MAX_PATCH + 1) * (2 * MP_NLM_MAX_PATCH + 1)];
-    for (int t = 0; t < c.taps; ++t) tap[t] = square[c.tapY[t] + K] + K + c.tapX[t];
+    for (int t = 0; t < taps; ++t) tap[t] = square[c.tapY[t] + K] + K + c.tapX[t];
     const LaneIndices last = LaneIndices{} + 65535;
     const Lanes limit = Lanes{} + 65535.0f;
-    for (int v = -L; v <= L; ++v) {
-        const int hw = L - (v < 0 ? -v : v);
-        for (int u = -hw; u <= hw; ++u) {
-            for (int g = 0; g < G; ++g) {
-                // The squared differences of this candidate offset over the patch rows, shared by the taps.
-                for (int dy = -K; dy <= K; ++dy) {
-                    const float* p = block + (static_cast<std::size_t>(g) * rows + R + dy) * cols + R - K;
-                    const float* q = p + v * cols + u;
-                    float* e = square[dy + K];
-                    for (int j = 0; j < span; ++j) {
-                        const float d = q[j] - p[j];
-                        e[j] = d * d;
+    for (int i = 0; i < n; i += kGroup) {
+        const int valid = n - i < kGroup ? n - i : kGroup;
+        // The group's sums as they stand (the lanes past the run start at 0 and are not stored).
+        alignas(64) float held[3 + G][kGroup];
+        for (int k = 0; k < 3 + G; ++k) {
+            const float* from = k < 3 ? c.sums + k * c.pitch + i : c.weights + (k - 3) * c.pitch + i;
+            for (int j = 0; j < kGroup; ++j) held[k][j] = j < valid ? from[j] : 0.0f;
+        }
+        Lanes S[3][V], Z[G][V];
+#pragma GCC unroll 4
+        for (int e = 0; e < V; ++e) {
+            for (int k = 0; k < 3; ++k) S[k][e] = loadLanes(held[k] + e * kLanes);
+            for (int g = 0; g < G; ++g) Z[g][e] = loadLanes(held[3 + g] + e * kLanes);
+        }
+        for (int v = -L; v <= L; ++v) {
+            const int hw = L - (v < 0 ? -v : v);
+            for (int u = -hw; u <= hw; ++u) {
+                for (int g = 0; g < G; ++g) {
+                    // The squared differences of this candidate offset over the patch rows, shared by
+                    // the taps.
+                    for (int dy = -K; dy <= K; ++dy) {
+                        const float* p = block + (static_cast<std::size_t>(g) * rows + R + dy) * cols + R - K + i;
+                        const float* q = p + v * cols + u;
+                        float* e = square[dy + K];
+                        for (int j = 0; j < span; ++j) {
+                            const float d = q[j] - p[j];
+                            e[j] = d * d;
+                        }
                     }
-                }
-                // Four vectors at once: each lane still adds its taps in their order, the four
-                // chains overlap.
-                for (int i = 0; i < padded; i += kGroup) {
+                    // Four vectors at once: each lane still adds its taps in their order.
                     Lanes d0 = Lanes{}, d1 = Lanes{}, d2 = Lanes{}, d3 = Lanes{};
                     for (int t = 0; t < taps; ++t) {
-                        const float* e = tap[t] + i;
+                        const float* e = tap[t];
                         const float w = c.tapW[t];
                         d0 = d0 + w * loadLanes(e);
                         d1 = d1 + w * loadLanes(e + kLanes);
@@ -195,37 +210,35 @@ inline __attribute__((always_inline)) void chunkSums(const MP_NlmChunk& c, const
                     const LaneIndices i1 = d1 < limit ? __builtin_convertvector(d1, LaneIndices) : last;
                     const LaneIndices i2 = d2 < limit ? __builtin_convertvector(d2, LaneIndices) : last;
                     const LaneIndices i3 = d3 < limit ? __builtin_convertvector(d3, LaneIndices) : last;
-                    std::memcpy(D[g] + i, &i0, sizeof(i0));
-                    std::memcpy(D[g] + i + kLanes, &i1, sizeof(i1));
-                    std::memcpy(D[g] + i + 2 * kLanes, &i2, sizeof(i2));
-                    std::memcpy(D[g] + i + 3 * kLanes, &i3, sizeof(i3));
+                    std::memcpy(D[g], &i0, sizeof(i0));
+                    std::memcpy(D[g] + kLanes, &i1, sizeof(i1));
+                    std::memcpy(D[g] + 2 * kLanes, &i2, sizeof(i2));
+                    std::memcpy(D[g] + 3 * kLanes, &i3, sizeof(i3));
                 }
-            }
-            const std::size_t at = static_cast<std::size_t>(R + v) * cols + static_cast<std::size_t>(R + u);
-            const std::size_t plane = static_cast<std::size_t>(rows) * cols;
-            for (int i = 0; i < whole * kLanes; i += kLanes) {
-                Lanes W[G];
-                for (int g = 0; g < G; ++g) {
-                    alignas(64) float w[kLanes];
+                const float* q = colour + static_cast<std::size_t>(R + v) * cols + static_cast<std::size_t>(R + u + i);
+#pragma GCC unroll 4
+                for (int e = 0; e < V; ++e) {
+                    Lanes W[G];
+                    for (int g = 0; g < G; ++g) {
+                        alignas(64) float w[kLanes];
 #pragma GCC unroll 1
-                    for (int l = 0; l < kLanes; ++l) w[l] = table[D[g][i + l]];
-                    W[g] = loadLanes(w);
-                }
-                for (int k = 0; k < 3; ++k) {
-                    float* a = sums + k * pitch + i;
-                    storeLanes(a, loadLanes(a) + loadLanes(colour + k * plane + at + i) * W[G == 1 ? 0 : k]);
-                }
-                for (int g = 0; g < G; ++g) {
-                    float* z = weights + g * pitch + i;
-                    storeLanes(z, loadLanes(z) + W[g]);
+                        for (int l = 0; l < kLanes; ++l) w[l] = table[D[g][e * kLanes + l]];
+                        W[g] = loadLanes(w);
+                    }
+                    for (int k = 0; k < 3; ++k)
+                        S[k][e] = S[k][e] + loadLanes(q + k * plane + e * kLanes) * W[G == 1 ? 0 : k];
+                    for (int g = 0; g < G; ++g) Z[g][e] = Z[g][e] + W[g];
                 }
             }
-            for (int i = whole * kLanes; i < n; ++i) {
-                float W[G];
-                for (int g = 0; g < G; ++g) W[g] = table[D[g][i]];
-                for (int k = 0; k < 3; ++k) sums[k * pitch + i] += colour[k * plane + at + i] * W[G == 1 ? 0 : k];
-                for (int g = 0; g < G; ++g) weights[g * pitch + i] += W[g];
-            }
+        }
+#pragma GCC unroll 4
+        for (int e = 0; e < V; ++e) {
+            for (int k = 0; k < 3; ++k) storeLanes(held[k] + e * kLanes, S[k][e]);
+            for (int g = 0; g < G; ++g) storeLanes(held[3 + g] + e * kLanes, Z[g][e]);
+        }
+        for (int k = 0; k < 3 + G; ++k) {
+            float* to = k < 3 ? c.sums + k * c.pitch + i : c.weights + (k - 3) * c.pitch + i;
+            for (int j = 0; j < valid; ++j) to[j] = held[k][j];
         }
     }
 }
@@ -252,7 +265,7 @@ int MP_nlmChunkWidth(int guides, const int* guide, int patch, int search)
 {
     const int R = patch + search, rows = 2 * R + 1;
     const int planes = guides + (MP_nlmGuidesAreColours(guides, guide) ? 0 : 3);
-    int chunk = kScratchFloats / (planes * rows) - 2 * R;
+    int chunk = kScratchFloats / (planes * rows) - 2 * R - kLanes;
     if (chunk > kMaxChunk) chunk = kMaxChunk;
     return chunk < kGroup ? 0 : chunk - chunk % kGroup;
 }
@@ -268,7 +281,8 @@ bool MP_nlmChunkSums(const MP_NlmChunk& c)
     float* block = threadScratch();
     if (!block) return false;
     const int R = c.patch + c.search, rows = 2 * R + 1;
-    const int cols = (c.n + kGroup - 1) / kGroup * kGroup + 2 * R;
+    // Whole groups, and a vector more for the squared differences of the last one.
+    const int cols = (c.n + kGroup - 1) / kGroup * kGroup + 2 * R + kLanes;
     const bool ownColours = !MP_nlmGuidesAreColours(c.guides, c.guide);
     const int planes = c.guides + (ownColours ? 3 : 0);
     if (static_cast<long long>(planes) * rows * cols > kScratchFloats) return false;
