@@ -110,6 +110,11 @@ inline __attribute__((always_inline)) void gatherBlock(const MP_NlmChunk& c, int
     int offset[7];
     for (int p = 0; p < np; ++p) offset[p] = p < c.guides ? c.guide[p] : p - c.guides;
     for (int r = 0; r < rows; ++r) {
+        if (c.y - R + r < 0 || c.y - R + r >= c.height) {  // a near row's window: never read
+            for (int p = 0; p < np; ++p)
+                for (int k = 0; k < cols; ++k) block[p * plane + static_cast<std::size_t>(r) * cols + k] = 0.0f;
+            continue;
+        }
         const float* src =
             c.copy + (static_cast<std::size_t>(c.y - R + r) * c.width + static_cast<std::size_t>(c.x0 - R)) * s;
         float* out = block + static_cast<std::size_t>(r) * cols;
@@ -166,6 +171,9 @@ inline __attribute__((always_inline)) void chunkSums(const MP_NlmChunk& c, const
     for (int t = 0; t < taps; ++t) tap[t] = square[c.tapY[t] + K] + K + c.tapX[t];
     const LaneIndices last = LaneIndices{} + 65535;
     const Lanes limit = Lanes{} + 65535.0f;
+    const float scale = c.scale;
+    const bool clipped = scale != 0.0f;  // the clipped form: plain weights, then the scale
+    const int vLow = clipped ? c.vLow : -L, vHigh = clipped ? c.vHigh : L;
     for (int i = 0; i < n; i += kGroup) {
         const int valid = n - i < kGroup ? n - i : kGroup;
         // The group's sums as they stand (the lanes past the run start at 0 and are not stored).
@@ -180,7 +188,7 @@ inline __attribute__((always_inline)) void chunkSums(const MP_NlmChunk& c, const
             for (int k = 0; k < 3; ++k) S[k][e] = loadLanes(held[k] + e * kLanes);
             for (int g = 0; g < G; ++g) Z[g][e] = loadLanes(held[3 + g] + e * kLanes);
         }
-        for (int v = -L; v <= L; ++v) {
+        for (int v = vLow; v <= vHigh; ++v) {
             const int hw = L - (v < 0 ? -v : v);
             for (int u = -hw; u <= hw; ++u) {
                 for (int g = 0; g < G; ++g) {
@@ -204,6 +212,12 @@ inline __attribute__((always_inline)) void chunkSums(const MP_NlmChunk& c, const
                         d1 = d1 + w * loadLanes(e + kLanes);
                         d2 = d2 + w * loadLanes(e + 2 * kLanes);
                         d3 = d3 + w * loadLanes(e + 3 * kLanes);
+                    }
+                    if (clipped) {
+                        d0 = d0 * scale;
+                        d1 = d1 * scale;
+                        d2 = d2 * scale;
+                        d3 = d3 * scale;
                     }
                     // trunc below the table's end, else its last entry (NaN too)
                     const LaneIndices i0 = d0 < limit ? __builtin_convertvector(d0, LaneIndices) : last;

@@ -85,11 +85,15 @@ inline int MP_nlmIndex(float v)
     return s > 0.0f ? (s < 65535.0f ? static_cast<int>(s) : 65535) : 0;
 }
 
-// One interior chunk of the summed search (MP_NlmSearch::rowSums): the pixels x0 .. x0 + n - 1 of
-// row y, n at most MP_nlmChunkWidth, whose whole window lies inside the picture.
+// One chunk of the summed search (MP_NlmSearch::rowSums): the pixels x0 .. x0 + n - 1 of row y, n at
+// most MP_nlmChunkWidth, whose window columns lie inside the picture. With scale 0 the whole window
+// lies inside (the fast path's weights); otherwise, for a row near the top or bottom whose own patch
+// is whole, the candidate rows are y + vLow .. y + vHigh and the distance is the clipped form's,
+// trunc(Sum k d^2 scale) with the taps' plain kernel weights in tapW.
 struct MP_NlmChunk {
     const float* copy;
     std::size_t width;
+    int height;
     int stride;
     int guides;  // 1 or 3
     const int* guide;
@@ -103,6 +107,8 @@ struct MP_NlmChunk {
     float* sums;     // plane k (0..2) of the colour sums at sums + k pitch
     float* weights;  // plane g of the weight sums at weights + g pitch
     int pitch;
+    int vLow = 0, vHigh = 0;  // with scale only
+    float scale = 0.0f;
 };
 // Pixels per chunk for this shape (a multiple of 16; 0 when the window block does not fit).
 int MP_nlmChunkWidth(int guides, const int* guide, int patch, int search);
@@ -149,6 +155,9 @@ private:
     int m_tapX[(2 * MP_NLM_MAX_PATCH + 1) * (2 * MP_NLM_MAX_PATCH + 1)];
     int m_tapY[(2 * MP_NLM_MAX_PATCH + 1) * (2 * MP_NLM_MAX_PATCH + 1)];
     float m_tapW[(2 * MP_NLM_MAX_PATCH + 1) * (2 * MP_NLM_MAX_PATCH + 1)];
+    // The clipped form of a whole patch: the taps' kernel weights and 65535 over their sum.
+    float m_tapK[(2 * MP_NLM_MAX_PATCH + 1) * (2 * MP_NLM_MAX_PATCH + 1)];
+    float m_wholeScale = 0.0f;
 };
 
 namespace MP_NlmDetail {
@@ -182,9 +191,14 @@ MP_NlmSearch<G>::MP_NlmSearch(const float* copy, int width, int height, int stri
             m_tapX[m_taps] = dx;
             m_tapY[m_taps] = dy;
             m_tapW[m_taps] = m_kernel[dy + MP_NLM_MAX_PATCH][dx + MP_NLM_MAX_PATCH] * 65535.0f / sum;
+            m_tapK[m_taps] = m_kernel[dy + MP_NLM_MAX_PATCH][dx + MP_NLM_MAX_PATCH];
             ++m_taps;
         }
     }
+    // As pixelClipped sums the kernel of a patch that no edge clips.
+    float whole = 0.0f;
+    for (int t = 0; t < m_taps; ++t) whole += m_tapK[t];
+    m_wholeScale = 65535.0f / whole;
 }
 
 template <int G>
@@ -313,11 +327,15 @@ void MP_NlmSearch<G>::rowSums(int y, int x0, int x1, const float* similarity, fl
         }
         for (int g = 0; g < G; ++g) weights[g * pitch + i] += similarity[D[g]];
     };
-    const int R = m_patch + m_search;
-    int a = x0, b = x0;  // the interior columns [a, b), chosen as row() chooses them
+    const int R = m_patch + m_search, K = m_patch;
+    int a = x0, b = x0;  // the columns [a, b) on lanes: row()'s interior, or a near row's
     int chunk = MP_NlmDetail::kBlockFloats / (G * (2 * R + 1)) - 2 * R;
     const int lanes = MP_nlmChunkWidth(G, m_guide, m_patch, m_search);
-    if (y - R >= 0 && y + R < m_height && chunk >= 16) {
+    const bool inside = y - R >= 0 && y + R < m_height && chunk >= 16;
+    // A row near the top or bottom whose own patch is whole: its interior columns take the clipped
+    // form on lanes, with the candidate rows the picture holds.
+    const bool near = !inside && lanes > 0 && y >= K && y + K < m_height;
+    if (inside || near) {
         a = x0 > R ? x0 : R;
         if (a > x1) a = x1;
         b = x1 < m_width - R ? x1 : m_width - R;
@@ -329,11 +347,22 @@ void MP_NlmSearch<G>::rowSums(int y, int x0, int x1, const float* similarity, fl
         const int step = lanes > 0 ? lanes : chunk;
         const int e = b - c > step ? c + step : b;
         MP_NlmChunk job{};
-        job.copy = m_copy, job.width = static_cast<std::size_t>(m_width), job.stride = m_stride;
+        job.copy = m_copy, job.width = static_cast<std::size_t>(m_width), job.height = m_height;
+        job.stride = m_stride;
         job.guides = G, job.guide = m_guide, job.patch = m_patch, job.search = m_search;
-        job.taps = m_taps, job.tapX = m_tapX, job.tapY = m_tapY, job.tapW = m_tapW;
+        job.taps = m_taps, job.tapX = m_tapX, job.tapY = m_tapY, job.tapW = near ? m_tapK : m_tapW;
         job.y = y, job.x0 = c, job.n = e - c, job.similarity = similarity;
         job.sums = sums + (c - x0), job.weights = weights + (c - x0), job.pitch = pitch;
+        if (near) {
+            job.vLow = K - y > -m_search ? K - y : -m_search;
+            job.vHigh = m_height - 1 - K - y < m_search ? m_height - 1 - K - y : m_search;
+            job.scale = m_wholeScale;
+            if (!MP_nlmChunkSums(job))
+                for (int x = c; x < e; ++x)
+                    pixelClipped(x, y, [&](int, const float* q, const int* D) { add(x - x0, q, D); });
+            c = e;
+            continue;
+        }
         if (lanes == 0 || !MP_nlmChunkSums(job))
             for (int f = c; f < e; f += chunk) {
                 const int g = e - f > chunk ? f + chunk : e;

@@ -201,7 +201,9 @@ void expectRowSumsEqualTheCandidates(const std::vector<float>& copy, int width, 
     const struct {
         int x0, x1;
     } runs[] = {{0, width}, {7, width - 3}};
-    for (int y : {0, R - 1, R, height / 2, height - 1}) {
+    // Rows whose window the top clips (the patch too in row 0), the first whole one, the middle, and
+    // rows near the bottom.
+    for (int y : {0, patch, R - 1, R, height / 2, height - 1 - patch, height - 1}) {
         for (const auto& run : runs) {
             SCOPED_TRACE(testing::Message() << "row " << y << " from " << run.x0);
             const int n = run.x1 - run.x0;
