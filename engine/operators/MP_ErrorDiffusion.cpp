@@ -55,7 +55,19 @@ int diffuse(const Diffusion& d)
 {
     const std::size_t w = static_cast<std::size_t>(d.width);
     const std::unique_ptr<int[]> rows(new (std::nothrow) int[6 * w]);
-    if (!rows) return MP_OUTOFMEMORY;
+    // The quantised value and the error of every working value: the working values are whole numbers
+    // 0..65535 (the input, and shares added as integers and capped), so each is formed once here as the
+    // pixel loop would form it, and the loop's chain from one pixel to the next is a look-up.
+    const std::unique_ptr<float[]> quantised(new (std::nothrow) float[65536]);
+    const std::unique_ptr<unsigned short[]> errors(new (std::nothrow) unsigned short[65536]);
+    if (!rows || !quantised || !errors) return MP_OUTOFMEMORY;
+    for (int W = 0; W < 65536; ++W) {
+        const float v = static_cast<float>(W) * MP_WINDOW_UNIT;
+        const float q = std::trunc(d.levels * v) / d.levels;
+        quantised[W] = q;
+        const float scaled = (v - q) * static_cast<float>(d.scale);
+        errors[W] = static_cast<unsigned short>(scaled > 0.0f ? static_cast<int>(scaled) : 0);
+    }
     if (MP_UI_GetIsCalculatingCancelRequest()) return MP_CANCELLED;
     int* current = rows.get();
     int* next = rows.get() + 3 * w;
@@ -89,11 +101,9 @@ int diffuse(const Diffusion& d)
                     continue;
                 }
                 for (int c = 0; c < 3; ++c) {
-                    const float v = static_cast<float>(current[3 * x + c]) * MP_WINDOW_UNIT;
-                    const float q = std::trunc(d.levels * v) / d.levels;
-                    e[3 * i + c] = q;
-                    const float scaled = (v - q) * static_cast<float>(d.scale);
-                    const int error = scaled > 0.0f ? static_cast<int>(scaled) : 0;
+                    const int W = current[3 * x + c];
+                    e[3 * i + c] = quantised[W];
+                    const int error = errors[W];
                     if (error == 0) continue;
                     if (x + 1 < d.width) addShare(current[3 * (x + 1) + c], multiplier(x + 1, 0, c), 7, error);
                     if (!below) continue;
