@@ -25,8 +25,9 @@
 // come in the order above. The patch radius is limited to 0..5 and the search radius to 0..40.
 //
 // The copy and the tables are prepared once per call before the band pass and only read by the
-// bands; a search object is read only and serves every band of the call at once. The fast path
-// keeps its window block and distances on the band's stack (about 60 KB).
+// bands; a search object is read only and serves every band of the call at once. row()'s fast path
+// keeps its window block and distances on the band's stack (about 60 KB); rowSums' lanes gather
+// their window into a block of 256 KB that each thread allocates once and keeps.
 //
 // A driver, in outline (MP_LuminanceHD.cpp is the luminance form; a chrominance filter guides by
 // the three colours of a 3-float copy, MP_NlmSearch<3> with the guide {0, 1, 2}, one weight each):
@@ -35,9 +36,7 @@
 //   status = MP_nlmFloatCopy(src, srcBpp / 2, width, height, params, 4, copy);
 //   const MP_NlmSearch<1> search(copy, width, height, 4, {3}, K, L);
 //   return MP_RunOperator(row, ..., [&](const MP_OperatorSpan& s) {
-//       search.row(s.y, s.x0, s.x1, [&](int i, const float* q, const int* D) {
-//           const float W = table[D[0]];  // add W q[0..2] and W to pixel s.x0 + i's sums
-//       });
+//       search.rowSums(s.y, s.x0, s.x1, table, sums, weights, MP_OPERATOR_SPAN);  // zeroed planes
 //       // then the effect of each pixel from its sums, into s.e
 //   });
 // The bands read only the copy, so the driver runs in place without a source copy.
