@@ -37,24 +37,18 @@ int runChrominanceHD(const MP_KernelEntry& row, bool sharpen, int width, int hei
     const MP_NlmSearch<3> search(copy, width, height, kCopyFloats, {0, 1, 2}, shape.patch, shape.search);
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     return MP_RunOperator(row, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-        // Per pixel and channel N_c and Z_c.
-        float sums[3 * MP_OPERATOR_SPAN];
-        float weights[3 * MP_OPERATOR_SPAN];
+        // Per pixel and channel N_c and Z_c (a plane each).
+        constexpr int P = MP_OPERATOR_SPAN;
+        float sums[3 * P];
+        float weights[3 * P];
         const int n = s.count();
-        for (int i = 0; i < 3 * n; ++i) sums[i] = weights[i] = 0.0f;
-        search.row(s.y, s.x0, s.x1, [&](int i, const float* q, const int* D) {
-            float* a = sums + 3 * i;
-            float* z = weights + 3 * i;
-            for (int k = 0; k < 3; ++k) {
-                const float W = similarity[D[k]];
-                a[k] += W * q[k];
-                z[k] += W;
-            }
-        });
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < n; ++i) sums[k * P + i] = weights[k * P + i] = 0.0f;
+        search.rowSums(s.y, s.x0, s.x1, similarity, sums, weights, P);
         for (int i = 0; i < n; ++i) {
             const float* c = s.o + 3 * i;
-            const float* a = sums + 3 * i;
-            const float* z = weights + 3 * i;
+            const float a[3] = {sums[i], sums[P + i], sums[2 * P + i]};
+            const float z[3] = {weights[i], weights[P + i], weights[2 * P + i]};
             float* e = s.e + 3 * i;
             const float m = mask[MP_nlmIndex(lr * c[0] + lg * c[1] + lb * c[2])];
             for (int k = 0; k < 3; ++k) {

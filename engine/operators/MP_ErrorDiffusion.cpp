@@ -2,15 +2,16 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 
 #include "MP_Arguments.h"
+#include "MP_Avx2.h"
 #include "MP_Geometry.h"
 #include "MP_OperatorTail.h"
 #include "MP_RadiusWindow.h"
 #include "MP_Settings.h"
-#include "MP_Task.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ struct Diffusion {
 };
 
 // The working values of row y: from work, or from the picture when there is none.
-void loadWorkingRow(const Diffusion& d, int y, unsigned short* row)
+void loadWorkingRow(const Diffusion& d, int y, int* row)
 {
     const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(d.width);
     const unsigned short* p = d.work ? d.work + first * 3 : d.picture + first * static_cast<std::size_t>(d.stride);
@@ -44,112 +45,81 @@ void loadWorkingRow(const Diffusion& d, int y, unsigned short* row)
         for (int c = 0; c < 3; ++c) row[3 * x + c] = p[static_cast<std::size_t>(x) * stride + c];
 }
 
-// A share is never negative and a working value is clamped at 65535 after each one, so a pixel's
-// value is min(start + every share, 65535) in whatever order its shares come, and it fits 16 bits.
-inline void addShare(unsigned short& target, long long multiplier, int weight, int error)
+inline void addShare(int& target, long long multiplier, int weight, int error)
 {
     const long long v = target + ((multiplier * weight * error) >> 11);
-    target = static_cast<unsigned short>(v < 65535 ? v : 65535);
-}
-
-// The diffusion runs on blocks of kBlockRows rows, each row of a block kBlockColumns pixels long and
-// one pixel further left than the row above (row i of block (r, c) holds the columns
-// c kBlockColumns - i .. c kBlockColumns + kBlockColumns - 1 - i). A pixel takes shares from its left
-// neighbour and the three pixels above, and the pixel above right lies in the block above right or in
-// its own block's row above: block (r, c) needs blocks (r, c - 1), (r - 1, c) and (r - 1, c + 1)
-// done, and the blocks of one wave c + 2 r share no pixel they write or read, so each wave runs on
-// the band runners with exactly the values of the row-by-row walk. A row's output overwrites the
-// picture only where no later block still reads its input (the share multipliers of the row above).
-constexpr int kBlockRows = 16;
-constexpr int kBlockColumns = 256;
-static_assert(kBlockColumns > kBlockRows + 1, "blocks of one wave must not reach each other");
-static_assert(kBlockColumns <= MP_OPERATOR_SPAN, "a block row is one span");
-
-// Block row i of block (r, c): the pixels x0 .. x1 - 1 of row y.
-void diffuseSegment(const Diffusion& d, unsigned short* work, int y, int x0, int x1)
-{
-    const std::size_t w = static_cast<std::size_t>(d.width);
-    const std::size_t stride = static_cast<std::size_t>(d.stride);
-    unsigned short* current = work + static_cast<std::size_t>(y) * w * 3;
-    const bool below = y + 1 < d.height;
-    unsigned short* next = below ? current + 3 * w : nullptr;
-    unsigned short* row = d.picture + static_cast<std::size_t>(y) * w * stride;
-    const unsigned short* rowBelow = below ? row + w * stride : nullptr;
-    const unsigned short* flat = d.flatness ? d.flatness + static_cast<std::size_t>(y) * w : nullptr;
-    // The share multiplier of the pixel x of this row (dy 0) or the next (dy 1), channel c.
-    const auto multiplier = [&](int x, int dy, int c) -> long long {
-        if (flat) return flat[static_cast<std::size_t>(x) + (dy ? w : 0)];
-        return (dy ? rowBelow : row)[static_cast<std::size_t>(x) * stride + static_cast<std::size_t>(c)];
-    };
-    alignas(64) float o[3 * kBlockColumns];
-    alignas(64) float e[3 * kBlockColumns];
-    alignas(64) float g[kBlockColumns];
-    int cover = MP_GEO_COVER_SOME | MP_GEO_COVER_FULL;
-    if (d.params) cover = MP_calcGeometryRowOpacity(y, x0, x1, d.params, g);
-    for (int x = x0; x < x1; ++x) {
-        const int i = x - x0;
-        const unsigned short* p = row + static_cast<std::size_t>(x) * stride;
-        for (int c = 0; c < 3; ++c) o[3 * i + c] = static_cast<float>(p[c]) * MP_WINDOW_UNIT;
-        if (!(cover & MP_GEO_COVER_FULL) && !(g[i] > 0.0f)) {  // keeps its input, passes nothing
-            for (int c = 0; c < 3; ++c) e[3 * i + c] = o[3 * i + c];
-            continue;
-        }
-        for (int c = 0; c < 3; ++c) {
-            const float v = static_cast<float>(current[3 * x + c]) * MP_WINDOW_UNIT;
-            const float q = std::trunc(d.levels * v) / d.levels;
-            e[3 * i + c] = q;
-            const float scaled = (v - q) * static_cast<float>(d.scale);
-            const int error = scaled > 0.0f ? static_cast<int>(scaled) : 0;
-            if (error == 0) continue;
-            if (x + 1 < d.width) addShare(current[3 * (x + 1) + c], multiplier(x + 1, 0, c), 7, error);
-            if (!below) continue;
-            if (x >= 1) addShare(next[3 * (x - 1) + c], multiplier(x - 1, 1, c), 3, error);
-            addShare(next[3 * x + c], multiplier(x, 1, c), 5, error);
-            if (x + 1 < d.width) addShare(next[3 * (x + 1) + c], multiplier(x + 1, 1, c), 1, error);
-        }
-    }
-    unsigned short* span = row + static_cast<std::size_t>(x0) * stride;
-    MP_storeSpanFull(span, d.stride, o, e, (cover & MP_GEO_COVER_FULL) ? nullptr : g, x1 - x0, d.layer, span, d.stride);
+    target = v < 65535 ? static_cast<int>(v) : 65535;
 }
 
 int diffuse(const Diffusion& d)
 {
-    const std::size_t values = static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height) * 3;
-    const std::unique_ptr<unsigned short[]> work(new (std::nothrow) unsigned short[values]);
-    if (!work) return MP_OUTOFMEMORY;
+    const std::size_t w = static_cast<std::size_t>(d.width);
+    const std::unique_ptr<int[]> rows(new (std::nothrow) int[6 * w]);
+    // The quantised value and the error of every working value: the working values are whole numbers
+    // 0..65535 (the input, and shares added as integers and capped), so each is formed once here as the
+    // pixel loop would form it, and the loop's chain from one pixel to the next is a look-up.
+    const std::unique_ptr<float[]> quantised(new (std::nothrow) float[65536]);
+    const std::unique_ptr<unsigned short[]> errors(new (std::nothrow) unsigned short[65536]);
+    if (!rows || !quantised || !errors) return MP_OUTOFMEMORY;
+    for (int W = 0; W < 65536; ++W) {
+        const float v = static_cast<float>(W) * MP_WINDOW_UNIT;
+        const float q = std::trunc(d.levels * v) / d.levels;
+        quantised[W] = q;
+        const float scaled = (v - q) * static_cast<float>(d.scale);
+        errors[W] = static_cast<unsigned short>(scaled > 0.0f ? static_cast<int>(scaled) : 0);
+    }
     if (MP_UI_GetIsCalculatingCancelRequest()) return MP_CANCELLED;
-    const std::size_t rowValues = static_cast<std::size_t>(d.width) * 3;
-    int status = MP_ForEachBand(d.height, [&](int y0, int y1, int) {
-        for (int y = y0; y < y1; ++y) loadWorkingRow(d, y, work.get() + static_cast<std::size_t>(y) * rowValues);
-    });
-    if (status != MP_SUCCESS) return status;
-    const int groups = (d.height + kBlockRows - 1) / kBlockRows;
-    const int columns = (d.width + kBlockRows - 1 + kBlockColumns - 1) / kBlockColumns;
-    const int waves = columns + 2 * (groups - 1);
-    int nextReport = 0;
-    for (int k = 0; k < waves; ++k) {
-        if (MP_UI_GetIsCalculatingCancelRequest()) return MP_CANCELLED;
-        const int rFirst = k - (columns - 1) > 0 ? (k - (columns - 1) + 1) / 2 : 0;
-        const int rLast = k / 2 < groups - 1 ? k / 2 : groups - 1;
-        status = MP_ForEachBand(rLast - rFirst + 1, [&](int i0, int i1, int) {
-            for (int r = rFirst + i0; r < rFirst + i1; ++r) {
-                const int c = k - 2 * r;
-                for (int i = 0; i < kBlockRows; ++i) {
-                    const int y = r * kBlockRows + i;
-                    if (y >= d.height) break;
-                    const int a = c * kBlockColumns - i, b = a + kBlockColumns;
-                    const int x0 = a > 0 ? a : 0, x1 = b < d.width ? b : d.width;
-                    if (x0 < x1) diffuseSegment(d, work.get(), y, x0, x1);
+    int* current = rows.get();
+    int* next = rows.get() + 3 * w;
+    loadWorkingRow(d, 0, current);
+    const std::size_t stride = static_cast<std::size_t>(d.stride);
+    alignas(64) float o[3 * MP_OPERATOR_SPAN];
+    alignas(64) float e[3 * MP_OPERATOR_SPAN];
+    alignas(64) float g[MP_OPERATOR_SPAN];
+    for (int y = 0; y < d.height; ++y) {
+        if (y > 0 && MP_UI_GetIsCalculatingCancelRequest()) return MP_CANCELLED;
+        const bool below = y + 1 < d.height;
+        if (below) loadWorkingRow(d, y + 1, next);
+        unsigned short* row = d.picture + static_cast<std::size_t>(y) * w * stride;
+        const unsigned short* rowBelow = below ? row + w * stride : nullptr;
+        const unsigned short* flat = d.flatness ? d.flatness + static_cast<std::size_t>(y) * w : nullptr;
+        // The share multiplier of the pixel x of this row (dy 0) or the next (dy 1), channel c.
+        const auto multiplier = [&](int x, int dy, int c) -> long long {
+            if (flat) return flat[static_cast<std::size_t>(x) + (dy ? w : 0)];
+            return (dy ? rowBelow : row)[static_cast<std::size_t>(x) * stride + static_cast<std::size_t>(c)];
+        };
+        for (int x0 = 0; x0 < d.width; x0 += MP_OPERATOR_SPAN) {
+            const int x1 = d.width - x0 > MP_OPERATOR_SPAN ? x0 + MP_OPERATOR_SPAN : d.width;
+            int cover = MP_GEO_COVER_SOME | MP_GEO_COVER_FULL;
+            if (d.params) cover = MP_calcGeometryRowOpacity(y, x0, x1, d.params, g);
+            for (int x = x0; x < x1; ++x) {
+                const int i = x - x0;
+                const unsigned short* p = row + static_cast<std::size_t>(x) * stride;
+                for (int c = 0; c < 3; ++c) o[3 * i + c] = static_cast<float>(p[c]) * MP_WINDOW_UNIT;
+                if (!(cover & MP_GEO_COVER_FULL) && !(g[i] > 0.0f)) {  // keeps its input, passes nothing
+                    for (int c = 0; c < 3; ++c) e[3 * i + c] = o[3 * i + c];
+                    continue;
+                }
+                for (int c = 0; c < 3; ++c) {
+                    const int W = current[3 * x + c];
+                    e[3 * i + c] = quantised[W];
+                    const int error = errors[W];
+                    if (error == 0) continue;
+                    if (x + 1 < d.width) addShare(current[3 * (x + 1) + c], multiplier(x + 1, 0, c), 7, error);
+                    if (!below) continue;
+                    if (x >= 1) addShare(next[3 * (x - 1) + c], multiplier(x - 1, 1, c), 3, error);
+                    addShare(next[3 * x + c], multiplier(x, 1, c), 5, error);
+                    if (x + 1 < d.width) addShare(next[3 * (x + 1) + c], multiplier(x + 1, 1, c), 1, error);
                 }
             }
-        });
-        if (status != MP_SUCCESS) return status;
-        // Every 1024th row reports once it is done, as the row-by-row walk reports it.
-        if (k < columns - 1) continue;
-        const int groupsDone = (k - (columns - 1)) / 2 + 1;
-        const int rowsDone = groupsDone * kBlockRows < d.height ? groupsDone * kBlockRows : d.height;
-        for (; nextReport < rowsDone; nextReport += 1024)
-            MP_ReportProgress(0.7f + 0.3f * static_cast<float>(nextReport) / static_cast<float>(d.height));
+            unsigned short* span = row + static_cast<std::size_t>(x0) * stride;
+            MP_storeSpanFull(span, d.stride, o, e, (cover & MP_GEO_COVER_FULL) ? nullptr : g, x1 - x0, d.layer, span,
+                             d.stride);
+        }
+        int* t = current;
+        current = next;
+        next = t;
+        if (y % 1024 == 0) MP_ReportProgress(0.7f + 0.3f * static_cast<float>(y) / static_cast<float>(d.height));
     }
     return MP_SUCCESS;
 }
@@ -180,6 +150,17 @@ int levelStep(int rho)
     return step;
 }
 
+constexpr float kThird = 5.085832e-06f;  // 0.3333 / 65535
+constexpr int kLanes = 16;
+
+// What the levels of one pixel add up: the weighted level means, the weight sum, the squared
+// deviations and the sample count.
+struct LevelSums {
+    float mean[3] = {0.0f, 0.0f, 0.0f};
+    float weights = 0.0f, squares = 0.0f;
+    long long samples = 0;
+};
+
 struct ArtefactPass {
     int width = 0, height = 0;
     const unsigned short* in = nullptr;
@@ -188,56 +169,153 @@ struct ArtefactPass {
     unsigned short* P = nullptr;
     int levelCount = 1;  // levels run: radii 0, 1, 3, ... 2^(levelCount - 1) - 1
     float f[10] = {};    // level weights
+    bool lanes = false;  // sixteen pixels at once where no level reaches past the picture's sides
 
-    void rows(int y0, int y1) const
+    const unsigned short* pixel(int x, int y) const
     {
-        constexpr float kThird = 5.085832e-06f;  // 0.3333 / 65535
+        return in + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+                        static_cast<std::size_t>(stride);
+    }
+
+    // The levels of the pixel (x, y), rows and columns clamped to the picture.
+    LevelSums sumsAt(int x, int y) const
+    {
         const std::size_t w = static_cast<std::size_t>(width);
         const std::size_t st = static_cast<std::size_t>(stride);
-        for (int y = y0; y < y1; ++y)
-            for (int x = 0; x < width; ++x) {
-                const unsigned short* c = in + (static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)) * st;
-                const float centre = static_cast<float>(c[0] + c[1] + c[2]) * kThird;
-                float mean[3] = {0.0f, 0.0f, 0.0f}, weights = 0.0f, squares = 0.0f;
-                long long samples = 0;
-                for (int k = 0; k < levelCount; ++k) {
-                    const int rho = (1 << k) - 1;
-                    const int step = levelStep(rho);
-                    long long sum[3] = {0, 0, 0};
-                    int count = 0;
-                    for (int dy = -rho; dy <= rho; dy += step) {
-                        int yy = y + dy;
-                        yy = yy < 0 ? 0 : (yy >= height ? height - 1 : yy);
-                        const unsigned short* r = in + static_cast<std::size_t>(yy) * w * st;
-                        for (int dx = -rho; dx <= rho; dx += step) {
-                            int xx = x + dx;
-                            xx = xx < 0 ? 0 : (xx >= width ? width - 1 : xx);
-                            const unsigned short* s = r + static_cast<std::size_t>(xx) * st;
-                            for (int ch = 0; ch < 3; ++ch) sum[ch] += s[ch];
-                            const float X = static_cast<float>(s[0] + s[1] + s[2]) * kThird - centre;
-                            squares += X * X;
-                            ++count;
-                        }
-                    }
-                    for (int ch = 0; ch < 3; ++ch)
-                        mean[ch] += f[k] * (static_cast<float>(sum[ch]) / static_cast<float>(count));
-                    weights += f[k];
-                    samples += count;
-                }
-                const float V = squares / static_cast<float>(samples);
-                const std::size_t at = static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x);
-                const float flat = (1.0f - V) * 65535.0f;
-                P[at] = static_cast<unsigned short>(flat > 0.0f ? (flat < 65535.0f ? static_cast<int>(flat) : 65535) : 0);
-                const float root = 1.5f * std::sqrt(V);
-                const float keep = root < 1.0f ? root : 1.0f;
-                for (int ch = 0; ch < 3; ++ch) {
-                    const float v = static_cast<float>(c[ch]) * keep + mean[ch] / weights * (1.0f - keep);
-                    A[at * 3 + ch] =
-                        static_cast<unsigned short>(v > 0.0f ? (v < 65535.0f ? static_cast<int>(v) : 65535) : 0);
+        const unsigned short* c = pixel(x, y);
+        const float centre = static_cast<float>(c[0] + c[1] + c[2]) * kThird;
+        LevelSums out;
+        for (int k = 0; k < levelCount; ++k) {
+            const int rho = (1 << k) - 1;
+            const int step = levelStep(rho);
+            long long sum[3] = {0, 0, 0};
+            int count = 0;
+            for (int dy = -rho; dy <= rho; dy += step) {
+                int yy = y + dy;
+                yy = yy < 0 ? 0 : (yy >= height ? height - 1 : yy);
+                const unsigned short* r = in + static_cast<std::size_t>(yy) * w * st;
+                for (int dx = -rho; dx <= rho; dx += step) {
+                    int xx = x + dx;
+                    xx = xx < 0 ? 0 : (xx >= width ? width - 1 : xx);
+                    const unsigned short* s = r + static_cast<std::size_t>(xx) * st;
+                    for (int ch = 0; ch < 3; ++ch) sum[ch] += s[ch];
+                    const float X = static_cast<float>(s[0] + s[1] + s[2]) * kThird - centre;
+                    out.squares += X * X;
+                    ++count;
                 }
             }
+            for (int ch = 0; ch < 3; ++ch)
+                out.mean[ch] += f[k] * (static_cast<float>(sum[ch]) / static_cast<float>(count));
+            out.weights += f[k];
+            out.samples += count;
+        }
+        return out;
     }
+
+    // sumsAt for the pixels x0 .. x0 + 15 of row y, whose levels stay inside the picture's columns:
+    // every lane takes the samples in sumsAt's order (integer sums are exact in 32 bits: at most 64
+    // samples of 16-bit values a level).
+    template <int Stride>
+    inline __attribute__((always_inline)) void laneSums(int x0, int y, LevelSums* out) const
+    {
+        const std::size_t w = static_cast<std::size_t>(width);
+        const std::size_t st = static_cast<std::size_t>(Stride > 0 ? Stride : stride);
+        float centre[kLanes], squares[kLanes];
+        for (int l = 0; l < kLanes; ++l) {
+            const unsigned short* c = in + (static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x0 + l)) * st;
+            centre[l] = static_cast<float>(c[0] + c[1] + c[2]) * kThird;
+            squares[l] = 0.0f;
+        }
+        float weights = 0.0f;
+        long long samples = 0;
+        for (int k = 0; k < levelCount; ++k) {
+            const int rho = (1 << k) - 1;
+            const int step = levelStep(rho);
+            std::uint32_t sum[3][kLanes] = {};
+            int count = 0;
+            for (int dy = -rho; dy <= rho; dy += step) {
+                int yy = y + dy;
+                yy = yy < 0 ? 0 : (yy >= height ? height - 1 : yy);
+                const unsigned short* r = in + (static_cast<std::size_t>(yy) * w + static_cast<std::size_t>(x0)) * st;
+                for (int dx = -rho; dx <= rho; dx += step) {
+                    const unsigned short* s = r + static_cast<std::ptrdiff_t>(dx) * static_cast<std::ptrdiff_t>(st);
+                    for (int l = 0; l < kLanes; ++l) {
+                        const unsigned short* q = s + static_cast<std::size_t>(l) * st;
+                        sum[0][l] += q[0];
+                        sum[1][l] += q[1];
+                        sum[2][l] += q[2];
+                        const float X = static_cast<float>(q[0] + q[1] + q[2]) * kThird - centre[l];
+                        squares[l] += X * X;
+                    }
+                    ++count;
+                }
+            }
+            for (int l = 0; l < kLanes; ++l)
+                for (int ch = 0; ch < 3; ++ch)
+                    out[l].mean[ch] += f[k] * (static_cast<float>(sum[ch][l]) / static_cast<float>(count));
+            weights += f[k];
+            samples += count;
+        }
+        for (int l = 0; l < kLanes; ++l) {
+            out[l].weights = weights;
+            out[l].squares = squares[l];
+            out[l].samples = samples;
+        }
+    }
+
+    void finish(int x, int y, const LevelSums& m) const
+    {
+        const unsigned short* c = pixel(x, y);
+        const float V = m.squares / static_cast<float>(m.samples);
+        const std::size_t at =
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+        const float flat = (1.0f - V) * 65535.0f;
+        P[at] = static_cast<unsigned short>(flat > 0.0f ? (flat < 65535.0f ? static_cast<int>(flat) : 65535) : 0);
+        const float root = 1.5f * std::sqrt(V);
+        const float keep = root < 1.0f ? root : 1.0f;
+        for (int ch = 0; ch < 3; ++ch) {
+            const float v = static_cast<float>(c[ch]) * keep + m.mean[ch] / m.weights * (1.0f - keep);
+            A[at * 3 + ch] = static_cast<unsigned short>(v > 0.0f ? (v < 65535.0f ? static_cast<int>(v) : 65535) : 0);
+        }
+    }
+
+    void rows(int y0, int y1) const;
 };
+
+// Inlined into each clone of artefactLaneSums.
+template <int Stride>
+inline __attribute__((always_inline)) void laneSumsOf(const ArtefactPass& pass, int x0, int y, LevelSums* out)
+{
+    pass.laneSums<Stride>(x0, y, out);
+}
+
+#if MP_HAVE_AVX2_PATH
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void artefactLaneSums(const ArtefactPass& pass, int x0, int y, LevelSums* out)
+{
+    if (pass.stride == 3) return laneSumsOf<3>(pass, x0, y, out);
+    laneSumsOf<0>(pass, x0, y, out);
+}
+
+void ArtefactPass::rows(int y0, int y1) const
+{
+    // The columns whose every level stays inside the picture: the widest radius each side.
+    const int reach = (1 << (levelCount - 1)) - 1;
+    const int a = reach, b = width - reach;  // lanes start at x >= a and end at x + 15 < b
+    for (int y = y0; y < y1; ++y) {
+        int x = 0;
+        if (lanes) {
+            for (; x < a && x < width; ++x) finish(x, y, sumsAt(x, y));
+            for (; x + kLanes <= b; x += kLanes) {
+                LevelSums sums[kLanes];
+                artefactLaneSums(*this, x, y, sums);
+                for (int l = 0; l < kLanes; ++l) finish(x + l, y, sums[l]);
+            }
+        }
+        for (; x < width; ++x) finish(x, y, sumsAt(x, y));
+    }
+}
 
 }  // namespace
 
@@ -274,6 +352,7 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* src, unsi
     pass.stride = dstBpp / 2;
     pass.A = A.get();
     pass.P = P.get();
+    pass.lanes = MP_useAvx2();
     const float spread = 1.0f + 8.0f * params->p[1][0];
     const int n = spread >= 1.0f ? (spread < 9.0f ? static_cast<int>(spread) : 9) : 1;
     const float exponent = 1.0f + 8.0f * (1.0f - params->p[0][0]);

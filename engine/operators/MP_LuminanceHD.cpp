@@ -6,7 +6,6 @@
 
 #include "MP_NonLocalMeans.h"
 #include "MP_OperatorTail.h"
-#include "MP_Simd.h"
 
 namespace {
 
@@ -47,25 +46,18 @@ int MP_runLuminanceHDPass(const MP_KernelEntry& row, MP_LumHDFamily family, bool
     const MP_NlmSearch<1> search(buffers.copy, width, height, kCopyFloats, {kLuminance}, shape.patch, shape.search);
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     return MP_RunOperator(row, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-        // Per pixel N_R, N_G, N_B (and the candidates' weighted luminance, unused), and Z.
-        alignas(16) float sums[4 * MP_OPERATOR_SPAN];
-        float weights[MP_OPERATOR_SPAN];
+        // Per pixel N_R, N_G, N_B (a plane each) and Z.
+        constexpr int P = MP_OPERATOR_SPAN;
+        float sums[3 * P];
+        float weights[P];
         const int n = s.count();
-        for (int i = 0; i < 4 * n; ++i) sums[i] = 0.0f;
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < n; ++i) sums[k * P + i] = 0.0f;
         for (int i = 0; i < n; ++i) weights[i] = 0.0f;
-        search.row(s.y, s.x0, s.x1, [&](int i, const float* q, const int* D) {
-            const float W = similarity[D[0]];
-            float* a = sums + 4 * i;
-#if MP_SIMD
-            MP_store4(a, MP_load4(a) + MP_load4(q) * W);
-#else
-            for (int k = 0; k < 4; ++k) a[k] += W * q[k];
-#endif
-            weights[i] += W;
-        });
+        search.rowSums(s.y, s.x0, s.x1, similarity, sums, weights, P);
         for (int i = 0; i < n; ++i) {
             const float* c = s.o + 3 * i;
-            const float* a = sums + 4 * i;
+            const float a[3] = {sums[i], sums[P + i], sums[2 * P + i]};
             const float Z = weights[i];
             float* e = s.e + 3 * i;
             const float m = mask[MP_nlmIndex(lr * c[0] + lg * c[1] + lb * c[2])];

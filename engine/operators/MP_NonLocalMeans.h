@@ -25,8 +25,9 @@
 // come in the order above. The patch radius is limited to 0..5 and the search radius to 0..40.
 //
 // The copy and the tables are prepared once per call before the band pass and only read by the
-// bands; a search object is read only and serves every band of the call at once. The fast path
-// keeps its window block and distances on the band's stack (about 60 KB).
+// bands; a search object is read only and serves every band of the call at once. row()'s fast path
+// keeps its window block and distances on the band's stack (about 60 KB); rowSums' lanes gather
+// their window into a block of 256 KB that each thread allocates once and keeps.
 //
 // A driver, in outline (MP_LuminanceHD.cpp is the luminance form; a chrominance filter guides by
 // the three colours of a 3-float copy, MP_NlmSearch<3> with the guide {0, 1, 2}, one weight each):
@@ -35,9 +36,7 @@
 //   status = MP_nlmFloatCopy(src, srcBpp / 2, width, height, params, 4, copy);
 //   const MP_NlmSearch<1> search(copy, width, height, 4, {3}, K, L);
 //   return MP_RunOperator(row, ..., [&](const MP_OperatorSpan& s) {
-//       search.row(s.y, s.x0, s.x1, [&](int i, const float* q, const int* D) {
-//           const float W = table[D[0]];  // add W q[0..2] and W to pixel s.x0 + i's sums
-//       });
+//       search.rowSums(s.y, s.x0, s.x1, table, sums, weights, MP_OPERATOR_SPAN);  // zeroed planes
 //       // then the effect of each pixel from its sums, into s.e
 //   });
 // The bands read only the copy, so the driver runs in place without a source copy.
@@ -85,6 +84,39 @@ inline int MP_nlmIndex(float v)
     return s > 0.0f ? (s < 65535.0f ? static_cast<int>(s) : 65535) : 0;
 }
 
+// One chunk of the summed search (MP_NlmSearch::rowSums): the pixels x0 .. x0 + n - 1 of row y, n at
+// most MP_nlmChunkWidth, whose window columns lie inside the picture. With scale 0 the whole window
+// lies inside (the fast path's weights); otherwise, for a row near the top or bottom whose own patch
+// is whole, the candidate rows are y + vLow .. y + vHigh and the distance is the clipped form's,
+// trunc(Sum k d^2 scale) with the taps' plain kernel weights in tapW.
+struct MP_NlmChunk {
+    const float* copy;
+    std::size_t width;
+    int height;
+    int stride;
+    int guides;  // 1 or 3
+    const int* guide;
+    int patch, search;
+    int taps;
+    const int* tapX;
+    const int* tapY;
+    const float* tapW;
+    int y, x0, n;
+    const float* similarity;
+    float* sums;     // plane k (0..2) of the colour sums at sums + k pitch
+    float* weights;  // plane g of the weight sums at weights + g pitch
+    int pitch;
+    int vLow = 0, vHigh = 0;  // with scale only
+    float scale = 0.0f;
+};
+// Pixels per chunk for this shape (a multiple of 16; 0 when the window block does not fit).
+int MP_nlmChunkWidth(int guides, const int* guide, int patch, int search);
+// Whether the three guide values are the colours R, G, B themselves (their planes serve both).
+bool MP_nlmGuidesAreColours(int guides, const int* guide);
+// Adds the chunk's candidates to its sums on sixteen lanes; false (nothing added) when the shape
+// has no chunk form or the thread's window block could not be had.
+bool MP_nlmChunkSums(const MP_NlmChunk& chunk);
+
 // The search of one call (see above) with G guide values per pixel.
 template <int G>
 class MP_NlmSearch {
@@ -101,6 +133,12 @@ public:
     // One pixel by the clipped formulation (the reference of the fast path), weigh(0, candidate, D).
     template <class Weigh>
     void pixelClipped(int x, int y, Weigh&& weigh) const;
+    // The weighted sums of the pixels [x0, x1) of row y (G is 1 or 3; the copy holds R, G, B at
+    // offsets 0..2): for each candidate in the order of row(), with W_g = similarity[D_g],
+    //   sums[k pitch + i] += q_k W_(G == 1 ? 0 : k) for the colours k = 0..2, weights[g pitch + i] += W_g,
+    // the same operations in the same order as adding row()'s candidates one by one, so the same sums
+    // to the bit; interior chunks run on sixteen lanes.
+    void rowSums(int y, int x0, int x1, const float* similarity, float* sums, float* weights, int pitch) const;
 
 private:
     template <class Weigh>
@@ -116,6 +154,9 @@ private:
     int m_tapX[(2 * MP_NLM_MAX_PATCH + 1) * (2 * MP_NLM_MAX_PATCH + 1)];
     int m_tapY[(2 * MP_NLM_MAX_PATCH + 1) * (2 * MP_NLM_MAX_PATCH + 1)];
     float m_tapW[(2 * MP_NLM_MAX_PATCH + 1) * (2 * MP_NLM_MAX_PATCH + 1)];
+    // The clipped form of a whole patch: the taps' kernel weights and 65535 over their sum.
+    float m_tapK[(2 * MP_NLM_MAX_PATCH + 1) * (2 * MP_NLM_MAX_PATCH + 1)];
+    float m_wholeScale = 0.0f;
 };
 
 namespace MP_NlmDetail {
@@ -149,9 +190,14 @@ MP_NlmSearch<G>::MP_NlmSearch(const float* copy, int width, int height, int stri
             m_tapX[m_taps] = dx;
             m_tapY[m_taps] = dy;
             m_tapW[m_taps] = m_kernel[dy + MP_NLM_MAX_PATCH][dx + MP_NLM_MAX_PATCH] * 65535.0f / sum;
+            m_tapK[m_taps] = m_kernel[dy + MP_NLM_MAX_PATCH][dx + MP_NLM_MAX_PATCH];
             ++m_taps;
         }
     }
+    // As pixelClipped sums the kernel of a patch that no edge clips.
+    float whole = 0.0f;
+    for (int t = 0; t < m_taps; ++t) whole += m_tapK[t];
+    m_wholeScale = 65535.0f / whole;
 }
 
 template <int G>
@@ -172,27 +218,38 @@ void MP_NlmSearch<G>::pixelClipped(int x, int y, Weigh&& weigh) const
     const auto at = [&](int xx, int yy) {
         return m_copy + (static_cast<std::size_t>(yy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(xx)) * s;
     };
+    // The clipped patch, the same for every candidate: its taps in their order, as float offsets
+    // from the patch centre and their weights.
+    constexpr int kMaxTaps = (2 * MP_NLM_MAX_PATCH + 1) * (2 * MP_NLM_MAX_PATCH + 1);
+    std::ptrdiff_t offset[kMaxTaps];
+    float weight[kMaxTaps];
+    int taps = 0;
+    for (int dy = top; dy <= bottom; ++dy) {
+        const int pr = K - (dy < 0 ? -dy : dy);
+        for (int dx = (left > -pr ? left : -pr); dx <= (right < pr ? right : pr); ++dx) {
+            offset[taps] = (static_cast<std::ptrdiff_t>(dy) * w + dx) * static_cast<std::ptrdiff_t>(s);
+            weight[taps] = m_kernel[dy + MP_NLM_MAX_PATCH][dx + MP_NLM_MAX_PATCH];
+            ++taps;
+        }
+    }
+    const float* p = at(x, y);
     const int v0 = (y - L > -top ? y - L : -top), v1 = (y + L < h - 1 - bottom ? y + L : h - 1 - bottom);
     for (int v = v0; v <= v1; ++v) {
         const int r = L - (v < y ? y - v : v - y);
         const int u0 = (x - r > -left ? x - r : -left), u1 = (x + r < w - 1 - right ? x + r : w - 1 - right);
         for (int u = u0; u <= u1; ++u) {
+            const float* q = at(u, v);
             float sl[G] = {};
-            for (int dy = top; dy <= bottom; ++dy) {
-                const int pr = K - (dy < 0 ? -dy : dy);
-                for (int dx = (left > -pr ? left : -pr); dx <= (right < pr ? right : pr); ++dx) {
-                    const float k = m_kernel[dy + MP_NLM_MAX_PATCH][dx + MP_NLM_MAX_PATCH];
-                    const float* q = at(u + dx, v + dy);
-                    const float* p = at(x + dx, y + dy);
-                    for (int g = 0; g < G; ++g) {
-                        const float d = q[m_guide[g]] - p[m_guide[g]];
-                        sl[g] += k * (d * d);
-                    }
+            for (int t = 0; t < taps; ++t) {
+                const float k = weight[t];
+                for (int g = 0; g < G; ++g) {
+                    const float d = q[offset[t] + m_guide[g]] - p[offset[t] + m_guide[g]];
+                    sl[g] += k * (d * d);
                 }
             }
             int D[G];
             for (int g = 0; g < G; ++g) D[g] = MP_NlmDetail::distanceIndex(sl[g] * scale);
-            weigh(0, at(u, v), static_cast<const int*>(D));
+            weigh(0, q, static_cast<const int*>(D));
         }
     }
 }
@@ -255,6 +312,64 @@ void MP_NlmSearch<G>::interiorRun(int y, int x0, int x1, int first, Weigh& weigh
             }
         }
     }
+}
+
+template <int G>
+void MP_NlmSearch<G>::rowSums(int y, int x0, int x1, const float* similarity, float* sums, float* weights,
+                              int pitch) const
+{
+    static_assert(G == 1 || G == 3, "the summed search weighs the colours by one guide or by their own");
+    const auto add = [&](int i, const float* q, const int* D) {
+        for (int k = 0; k < 3; ++k) {
+            const float W = similarity[D[G == 1 ? 0 : k]];
+            sums[k * pitch + i] += q[k] * W;
+        }
+        for (int g = 0; g < G; ++g) weights[g * pitch + i] += similarity[D[g]];
+    };
+    const int R = m_patch + m_search, K = m_patch;
+    int a = x0, b = x0;  // the columns [a, b) on lanes: row()'s interior, or a near row's
+    int chunk = MP_NlmDetail::kBlockFloats / (G * (2 * R + 1)) - 2 * R;
+    const int lanes = MP_nlmChunkWidth(G, m_guide, m_patch, m_search);
+    const bool inside = y - R >= 0 && y + R < m_height && chunk >= 16;
+    // A row near the top or bottom whose own patch is whole: its interior columns take the clipped
+    // form on lanes, with the candidate rows the picture holds.
+    const bool near = !inside && lanes > 0 && y >= K && y + K < m_height;
+    if (inside || near) {
+        a = x0 > R ? x0 : R;
+        if (a > x1) a = x1;
+        b = x1 < m_width - R ? x1 : m_width - R;
+        if (b < a) b = a;
+    }
+    for (int x = x0; x < a; ++x) pixelClipped(x, y, [&](int, const float* q, const int* D) { add(x - x0, q, D); });
+    if (chunk > MP_NlmDetail::kChunk) chunk = MP_NlmDetail::kChunk;
+    for (int c = a; c < b;) {
+        const int step = lanes > 0 ? lanes : chunk;
+        const int e = b - c > step ? c + step : b;
+        MP_NlmChunk job{};
+        job.copy = m_copy, job.width = static_cast<std::size_t>(m_width), job.height = m_height;
+        job.stride = m_stride;
+        job.guides = G, job.guide = m_guide, job.patch = m_patch, job.search = m_search;
+        job.taps = m_taps, job.tapX = m_tapX, job.tapY = m_tapY, job.tapW = near ? m_tapK : m_tapW;
+        job.y = y, job.x0 = c, job.n = e - c, job.similarity = similarity;
+        job.sums = sums + (c - x0), job.weights = weights + (c - x0), job.pitch = pitch;
+        if (near) {
+            job.vLow = K - y > -m_search ? K - y : -m_search;
+            job.vHigh = m_height - 1 - K - y < m_search ? m_height - 1 - K - y : m_search;
+            job.scale = m_wholeScale;
+            if (!MP_nlmChunkSums(job))
+                for (int x = c; x < e; ++x)
+                    pixelClipped(x, y, [&](int, const float* q, const int* D) { add(x - x0, q, D); });
+            c = e;
+            continue;
+        }
+        if (lanes == 0 || !MP_nlmChunkSums(job))
+            for (int f = c; f < e; f += chunk) {
+                const int g = e - f > chunk ? f + chunk : e;
+                interiorRun(y, f, g, f - x0, add);
+            }
+        c = e;
+    }
+    for (int x = b; x < x1; ++x) pixelClipped(x, y, [&](int, const float* q, const int* D) { add(x - x0, q, D); });
 }
 
 template <int G>

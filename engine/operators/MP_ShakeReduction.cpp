@@ -8,6 +8,7 @@
 #include <new>
 
 #include "MP_Arguments.h"
+#include "MP_Avx2.h"
 #include "MP_ColorMap.h"
 #include "MP_Geometry.h"
 #include "MP_KernelTable.h"
@@ -156,6 +157,64 @@ inline void kernelSums(const Level& v, int x, int y, float& wsum, float& lsum)
     }
 }
 
+constexpr int kLanes = 16;
+typedef std::uint32_t LaneSums __attribute__((vector_size(4 * kLanes)));
+typedef std::uint16_t LaneValues __attribute__((vector_size(2 * kLanes)));
+
+// kernelSums of the pixels x0 .. x0 + 15 of row y whose window rows are all inside the picture's
+// columns: per row the same integer sums lane by lane (the weight sum is every lane's), then the
+// rows' floats added in their order, so each lane gets kernelSums' values to the bit.
+inline __attribute__((always_inline)) void kernelSumsLanes(const Level& v, int x0, int y, float* wsum, float* lsum)
+{
+    const int W = v.width;
+    const int dy0 = v.firstRow > -y ? v.firstRow : -y;
+    const int dy1 = v.lastRow < v.height - 1 - y ? v.lastRow : v.height - 1 - y;
+    typedef float LaneFloats __attribute__((vector_size(4 * kLanes)));
+    LaneFloats ws = LaneFloats{}, ls = LaneFloats{};
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        const int i = dy + MP_SHAKE_MAX_RADIUS;
+        const int dx0 = v.first[i], dx1 = v.last[i];
+        if (dx0 > dx1) continue;
+        const int* w = v.weights + cell(0, dy);
+        const unsigned short* L =
+            v.luminance + static_cast<std::size_t>(y + dy) * static_cast<std::size_t>(W) + static_cast<std::size_t>(x0);
+        std::uint32_t rw = 0;
+        LaneSums rl = LaneSums{};
+        for (int dx = dx0; dx <= dx1; ++dx) {
+            const std::uint32_t k = static_cast<std::uint32_t>(w[dx]);
+            rw += k;
+            LaneValues l;
+            std::memcpy(&l, L + dx, sizeof(l));
+            rl += k * __builtin_convertvector(l, LaneSums);
+        }
+        ws = ws + static_cast<float>(rw);
+        ls = ls + __builtin_convertvector(rl, LaneFloats);
+    }
+    std::memcpy(wsum, &ws, sizeof(ws));
+    std::memcpy(lsum, &ls, sizeof(ls));
+}
+
+// kernelSums of the pixels [x0, x1) of row y into wsum[x - x0], lsum[x - x0]: sixteen at a time
+// where every window row lies inside the picture's columns, one by one elsewhere.
+#if MP_HAVE_AVX2_PATH
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void kernelSumsRun(const Level& v, int x0, int x1, int y, float* wsum, float* lsum)
+{
+    int low = 0, high = 0;  // the widest reach of any window row
+    for (int dy = v.firstRow; dy <= v.lastRow; ++dy) {
+        const int i = dy + MP_SHAKE_MAX_RADIUS;
+        if (v.first[i] > v.last[i]) continue;
+        low = v.first[i] < low ? v.first[i] : low;
+        high = v.last[i] > high ? v.last[i] : high;
+    }
+    int x = x0;
+    for (; x < x1 && x + low < 0; ++x) kernelSums(v, x, y, wsum[x - x0], lsum[x - x0]);
+    for (; x + kLanes <= x1 && x + kLanes - 1 + high <= v.width - 1; x += kLanes)
+        kernelSumsLanes(v, x, y, wsum + (x - x0), lsum + (x - x0));
+    for (; x < x1; ++x) kernelSums(v, x, y, wsum[x - x0], lsum[x - x0]);
+}
+
 inline float artefactWeight(float A, float change)
 {
     // A change beyond the whole range counts as the whole range: the weight stays in 0..1.
@@ -166,27 +225,31 @@ inline float artefactWeight(float A, float change)
 void reducedRows(const Level& v, int y0, int y1)
 {
     const std::size_t W = static_cast<std::size_t>(v.width);
+    float wsums[MP_OPERATOR_SPAN], lsums[MP_OPERATOR_SPAN];
     for (int y = y0; y < y1; ++y)
-        for (int x = 0; x < v.width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x);
-            const unsigned short* s = v.in + at * static_cast<std::size_t>(v.inStride);
-            unsigned short* o = v.out + 3 * at;
-            float wsum, lsum;
-            kernelSums(v, x, y, wsum, lsum);
-            if (!(wsum > 0.0f)) {
-                o[0] = s[0], o[1] = s[1], o[2] = s[2];
-                continue;
-            }
-            const float L = static_cast<float>(v.luminance[at]);
-            const float ratio = lsum / (wsum * (L + 1.0f));
-            const float w = v.noiseWeight[v.edges[at]];
-            const float G = (1.0f - w) + w * (1.0f - (ratio - 1.0f) * v.e);
-            const float a = artefactWeight(v.A, std::fabs(L * kUnit * (G - 1.0f)));
-            float gain = (1.0f - a) + a * G;
-            if (gain < 0.0f) gain = 0.0f;
-            for (int c = 0; c < 3; ++c) {
-                const float value = static_cast<float>(s[c]) * gain;
-                o[c] = value > 65535.0f ? 65535 : static_cast<unsigned short>(value);
+        for (int x0 = 0; x0 < v.width; x0 += MP_OPERATOR_SPAN) {
+            const int x1 = v.width - x0 > MP_OPERATOR_SPAN ? x0 + MP_OPERATOR_SPAN : v.width;
+            kernelSumsRun(v, x0, x1, y, wsums, lsums);
+            for (int x = x0; x < x1; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x);
+                const unsigned short* s = v.in + at * static_cast<std::size_t>(v.inStride);
+                unsigned short* o = v.out + 3 * at;
+                const float wsum = wsums[x - x0], lsum = lsums[x - x0];
+                if (!(wsum > 0.0f)) {
+                    o[0] = s[0], o[1] = s[1], o[2] = s[2];
+                    continue;
+                }
+                const float L = static_cast<float>(v.luminance[at]);
+                const float ratio = lsum / (wsum * (L + 1.0f));
+                const float w = v.noiseWeight[v.edges[at]];
+                const float G = (1.0f - w) + w * (1.0f - (ratio - 1.0f) * v.e);
+                const float a = artefactWeight(v.A, std::fabs(L * kUnit * (G - 1.0f)));
+                float gain = (1.0f - a) + a * G;
+                if (gain < 0.0f) gain = 0.0f;
+                for (int c = 0; c < 3; ++c) {
+                    const float value = static_cast<float>(s[c]) * gain;
+                    o[c] = value > 65535.0f ? 65535 : static_cast<unsigned short>(value);
+                }
             }
         }
 }
@@ -195,10 +258,13 @@ void fullRows(const Level& v, int y0, int y1)
 {
     const std::size_t W = static_cast<std::size_t>(v.width);
     float opacity[MP_OPERATOR_SPAN];
+    float wsums[MP_OPERATOR_SPAN], lsums[MP_OPERATOR_SPAN];
     for (int y = y0; y < y1; ++y)
         for (int x0 = 0; x0 < v.width; x0 += MP_OPERATOR_SPAN) {
             const int x1 = v.width - x0 > MP_OPERATOR_SPAN ? x0 + MP_OPERATOR_SPAN : v.width;
             const int cover = MP_calcGeometryRowOpacity(y, x0, x1, v.params, opacity);
+            // The span's window sums at once unless no pixel of it is selected (g > 0 needs a cover).
+            if (cover != MP_GEO_COVER_NONE) kernelSumsRun(v, x0, x1, y, wsums, lsums);
             for (int x = x0; x < x1; ++x) {
                 const std::size_t at = static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x);
                 const unsigned short* s = v.in + at * static_cast<std::size_t>(v.inStride);
@@ -206,7 +272,7 @@ void fullRows(const Level& v, int y0, int y1)
                 const float g = (cover & MP_GEO_COVER_FULL) ? 1.0f : opacity[x - x0];
                 const int L = v.luminance[at];
                 float wsum = 0.0f, lsum = 0.0f;
-                if (g > 0.0f && L > 0) kernelSums(v, x, y, wsum, lsum);
+                if (g > 0.0f && L > 0) wsum = wsums[x - x0], lsum = lsums[x - x0];
                 if (!(wsum > 0.0f)) {  // outside the selection, black, or no weight: the input stays
                     o[0] = s[0], o[1] = s[1], o[2] = s[2];
                     continue;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MP_Avx2.h"
 #include "MP_ErrorDiffusion.h"
 #include "MP_Geometry.h"
 #include "MP_Params.h"
@@ -201,4 +202,40 @@ TEST(RemoveArtifacts, SinglePixelKeepsItsColour)
     EXPECT_NEAR(pixel[0], 12345, 2);
     EXPECT_NEAR(pixel[1], 40000, 2);
     EXPECT_NEAR(pixel[2], 777, 2);
+}
+
+// The sixteen-pixel path of the level means gives the pixel-by-pixel path's picture exactly: widths
+// that leave lanes and edge pixels side by side, levels that reach past the sides (a spread of 1 on
+// 40 columns) and a four-value pixel stride.
+TEST(RemoveArtifacts, WidePathEqualsThePixelByPixelPath)
+{
+    MP_UI_SetIdealThreadCount(3);
+    struct Case {
+        int w, h, bpp;
+        float correction, spread, dither;
+    } cases[] = {
+        {75, 23, 6, 0.6f, 0.25f, 0.0f},
+        {150, 40, 6, 0.2f, 0.5f, 0.3f},
+        {40, 31, 6, 1.0f, 1.0f, 0.0f},
+        {97, 20, 8, 0.5f, 0.375f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", " << c.bpp << " bytes, spread " << c.spread);
+        const int values = c.bpp / 2;
+        const TestImages::Image16 noise = TestImages::Noise(c.w, c.h, 31);
+        std::vector<unsigned short> picture(static_cast<std::size_t>(c.w) * c.h * values, 0);
+        for (int i = 0; i < c.w * c.h; ++i)
+            for (int ch = 0; ch < 3; ++ch)
+                picture[static_cast<std::size_t>(i) * values + ch] = noise.pixels[i * 3 + ch];
+        std::vector<unsigned short> wide = picture, plain = picture;
+        MP_Params p = artefactRecord(c.correction, c.spread, c.dither);
+        const bool had = MP_setUseAvx2(true);
+        ASSERT_EQ(MP_calcPixelRemoveArtifacts(c.w, c.h, wide.data(), wide.data(), c.bpp, c.bpp, &p), MP_SUCCESS);
+        MP_setUseAvx2(false);
+        p = artefactRecord(c.correction, c.spread, c.dither);
+        ASSERT_EQ(MP_calcPixelRemoveArtifacts(c.w, c.h, plain.data(), plain.data(), c.bpp, c.bpp, &p), MP_SUCCESS);
+        MP_setUseAvx2(had);
+        EXPECT_GT(TestSupport::LargestDifference(wide, picture), 100) << "the operator should change the picture";
+        EXPECT_EQ(TestSupport::LargestDifference(wide, plain), 0);
+    }
 }

@@ -1,6 +1,7 @@
 // The gradient tasks against a per-pixel double-precision reference of the edge strength: clipped
 // superquadric window, weights sign(k) r / (|k| + 1) up to r and 0 beyond, both sums normalised to
 // 5, the power table, the plain and the inverted map.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "KernelRecords.h"
+#include "MP_Avx2.h"
 #include "MP_Engine.h"
 #include "MP_GradientTasks.h"
 #include "MP_KernelOutline.h"
@@ -107,6 +109,46 @@ TEST(GradientTasks, EdgeMapFollowsTheWindowSums)
                 nonzero += got > 0;
             }
         EXPECT_GT(nonzero, static_cast<long>(map.size() / 2));
+    }
+    MP_UI_SetIdealThreadCount(saved);
+}
+
+// The sixteen-pixel path of the map gives the pixel-by-pixel path's map exactly, for the plain and
+// the inverted map, beside the clipped pixels at the sides, top and bottom.
+TEST(GradientTasks, WidePathEqualsThePixelByPixelPath)
+{
+    const int saved = MP_UI_GetIdealThreadCount();
+    MP_UI_SetIdealThreadCount(3);
+    const TestImages::Image16 src = TestImages::Noise(77, 21, 5);
+    const struct {
+        int radius;
+        bool inverted;
+    } cases[] = {{1, false}, {3, true}, {7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << (c.inverted ? ", inverted" : ""));
+        auto p = KernelRecords::CpuRecord();
+        MP_setKernelSuperquadricTable(c.radius, p.get());
+        std::vector<float> plane(src.pixels.size() / 3);
+        std::vector<unsigned short> maps[2];
+        for (int wide = 0; wide < 2; ++wide) {
+            maps[wide].assign(plane.size(), 0);
+            auto pass = std::make_unique<MP_GradientPass>();
+            pass->width = src.width, pass->height = src.height;
+            pass->exponent = 0.7f;
+            pass->source = src.data();
+            pass->table = MP_temp_table;
+            pass->plane = plane.data();
+            pass->map = maps[wide].data();
+            pass->params = p.get();
+            pass->inverted = c.inverted;
+            MP_fillGradientWeights(*pass, c.radius);
+            const bool had = MP_setUseAvx2(wide == 1);
+            const int status = MP_runGradientTasks(*pass);
+            MP_setUseAvx2(had);
+            ASSERT_EQ(status, MP_SUCCESS);
+        }
+        EXPECT_GT(*std::max_element(maps[1].begin(), maps[1].end()), 0);
+        EXPECT_EQ(maps[1], maps[0]);
     }
     MP_UI_SetIdealThreadCount(saved);
 }

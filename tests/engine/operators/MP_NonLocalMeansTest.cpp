@@ -177,3 +177,70 @@ TEST(NonLocalMeans, DistancesStayInsideTheTable)
     EXPECT_LE(largest, 65535);
     EXPECT_TRUE(reachesTheEnd) << "the picture should push some distances past the table";
 }
+
+namespace {
+
+// The sums of rowSums formed from row()'s candidates one by one, with the same operations.
+template <int G>
+void sumsByCandidates(const MP_NlmSearch<G>& s, int y, int x0, int x1, const float* table, float* sums,
+                      float* weights, int pitch)
+{
+    s.row(y, x0, x1, [&](int i, const float* q, const int* D) {
+        for (int k = 0; k < 3; ++k) sums[k * pitch + i] += q[k] * table[D[G == 1 ? 0 : k]];
+        for (int g = 0; g < G; ++g) weights[g * pitch + i] += table[D[g]];
+    });
+}
+
+template <int G>
+void expectRowSumsEqualTheCandidates(const std::vector<float>& copy, int width, int height, int stride,
+                                     const int (&guide)[G], int patch, int search, const float* table)
+{
+    const MP_NlmSearch<G> s(copy.data(), width, height, stride, guide, patch, search);
+    const int R = patch + search;
+    // Whole rows (several chunks, a partial last vector) and a run that starts inside the picture.
+    const struct {
+        int x0, x1;
+    } runs[] = {{0, width}, {7, width - 3}};
+    // Rows whose window the top clips (the patch too in row 0), the first whole one, the middle, and
+    // rows near the bottom.
+    for (int y : {0, patch, R - 1, R, height / 2, height - 1 - patch, height - 1}) {
+        for (const auto& run : runs) {
+            SCOPED_TRACE(testing::Message() << "row " << y << " from " << run.x0);
+            const int n = run.x1 - run.x0;
+            std::vector<float> sums(3 * n, 0.0f), weights(G * n, 0.0f);
+            std::vector<float> wantSums(3 * n, 0.0f), wantWeights(G * n, 0.0f);
+            s.rowSums(y, run.x0, run.x1, table, sums.data(), weights.data(), n);
+            sumsByCandidates(s, y, run.x0, run.x1, table, wantSums.data(), wantWeights.data(), n);
+            for (int i = 0; i < 3 * n; ++i) ASSERT_EQ(sums[i], wantSums[i]) << "colour sum " << i;
+            for (int i = 0; i < G * n; ++i) ASSERT_EQ(weights[i], wantWeights[i]) << "weight " << i;
+        }
+    }
+}
+
+}  // namespace
+
+// The summed search (lanes over interior chunks, clipped form at the edges) gives row()'s sums to
+// the bit, for one luminance guide and for the three colours as their own guides.
+TEST(NonLocalMeans, RowSumsEqualTheCandidatesAddedOneByOne)
+{
+    const TestImages::Image16 pic = TestImages::Noise(330, 44, 21);
+    const std::vector<float> copy = floatCopy(pic, 0.299f, 0.587f, 0.114f);
+    // Luminance weights far above 1 push distances past the table: its last entry on every path.
+    const std::vector<float> bright = floatCopy(pic, 3.0f, 3.0f, 3.0f);
+    std::vector<float> table(MP_NLM_TABLE_SIZE);
+    ASSERT_EQ(MP_nlmSimilarityTable(MP_nlmNoiseWidth(0.5f, 1.0f, 0.09f), table.data()), MP_SUCCESS);
+    std::vector<float> rgb(static_cast<std::size_t>(pic.width) * pic.height * 3);
+    MP_Params params{};
+    ASSERT_EQ(MP_nlmFloatCopy(pic.data(), 3, pic.width, pic.height, &params, 3, rgb.data()), MP_SUCCESS);
+    const struct {
+        int patch, search;
+    } shapes[] = {{1, 1}, {2, 5}, {2, 15}, {3, 2}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << "patch " << shape.patch << " search " << shape.search);
+        expectRowSumsEqualTheCandidates<1>(copy, pic.width, pic.height, 4, {3}, shape.patch, shape.search,
+                                           table.data());
+        expectRowSumsEqualTheCandidates<3>(rgb, pic.width, pic.height, 3, {0, 1, 2}, shape.patch, shape.search,
+                                           table.data());
+    }
+    expectRowSumsEqualTheCandidates<1>(bright, pic.width, pic.height, 4, {3}, 2, 5, table.data());
+}
