@@ -226,10 +226,18 @@ void laneSums(const MP_LaneQuery& q, int xa, int n, int y, Centres& z)
         return range ? sumRun<MP_LaneTerms::Luminance, true>(q, xa, n, y, z)
                      : sumRun<MP_LaneTerms::Luminance, false>(q, xa, n, y, z);
     case MP_LaneTerms::SignedColour: return sumRun<MP_LaneTerms::SignedColour, true>(q, xa, n, y, z);
-    case MP_LaneTerms::Tone: return sumRun<MP_LaneTerms::Tone, true, true>(q, xa, n, y, z);
-    case MP_LaneTerms::ToneGradient: return sumRun<MP_LaneTerms::ToneGradient, true, true>(q, xa, n, y, z);
-    case MP_LaneTerms::ToneRoot: return sumRun<MP_LaneTerms::ToneRoot, true, true>(q, xa, n, y, z);
-    case MP_LaneTerms::ToneColour: return sumRun<MP_LaneTerms::ToneColour, true, true>(q, xa, n, y, z);
+    case MP_LaneTerms::Tone:
+        return table ? sumRun<MP_LaneTerms::Tone, true, true>(q, xa, n, y, z)
+                     : sumRun<MP_LaneTerms::Tone, true, false>(q, xa, n, y, z);
+    case MP_LaneTerms::ToneGradient:
+        return table ? sumRun<MP_LaneTerms::ToneGradient, true, true>(q, xa, n, y, z)
+                     : sumRun<MP_LaneTerms::ToneGradient, true, false>(q, xa, n, y, z);
+    case MP_LaneTerms::ToneRoot:
+        return table ? sumRun<MP_LaneTerms::ToneRoot, true, true>(q, xa, n, y, z)
+                     : sumRun<MP_LaneTerms::ToneRoot, true, false>(q, xa, n, y, z);
+    case MP_LaneTerms::ToneColour:
+        return table ? sumRun<MP_LaneTerms::ToneColour, true, true>(q, xa, n, y, z)
+                     : sumRun<MP_LaneTerms::ToneColour, true, false>(q, xa, n, y, z);
     }
 }
 

@@ -25,7 +25,7 @@
 //   ToneGradient as Tone and S[2] = sum(w (L0 - Ln));
 //   ToneRoot     as Tone and S[2] = sum(w root[|Ln - L0|]), the product negated where Ln > L0;
 //   ToneColour   as Tone and S[2..4] = sum(w C) of the three channels.
-// The tone terms always weigh the difference by the weights table (floor > 0 and weights set).
+// The tone terms always weigh the difference (floor > 0): by the weights table when given.
 enum class MP_LaneTerms {
     Colour,
     Distances,

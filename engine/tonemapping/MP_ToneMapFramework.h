@@ -292,8 +292,7 @@ void span(const MP_ToneMapCall& t, const Member& m, const MP_OperatorSpan& s)
         q.source = s.source;
         q.stride = s.sourceStride;
         q.terms = kTerms;
-        q.floor = 0.001f;
-        q.weights = t.range;
+        q.floor = 0.001f;  // the lanes' 1 / (d / 65535 + 0.001) is the range table's value to the bit
         q.power = MP_sqrt_table;
         q.centres = Lc;
         MP_windowLaneSums(q, s.x0, n, s.y, lanes);
