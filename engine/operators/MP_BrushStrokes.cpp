@@ -35,12 +35,12 @@ struct StampBlock {
     unsigned short* canvas;
     int canvasStride;
     const unsigned short* brush;
-    const int* offset;    // 65,536 jitter offsets
-    int lowest, highest;  // smallest and largest of them
-    int columns, rows;    // stamps of the grid: x from -B in steps of 2B below W + B, y likewise
+    const int* offset;            // 65,536 jitter offsets
+    int lowest = 0, highest = 0;  // smallest and largest of them
+    int columns = 0, rows = 0;    // stamps of the grid: x from -B in steps of 2B below W + B, y likewise
     // Per stamp of the grid, in row order: the mean colour under its brush (red, green, blue) and
     // 1 when any texel of the brush was inside the picture, else 0.
-    unsigned short* means;
+    unsigned short* means = nullptr;
 };
 
 // Texel index of each stamp offset 0 .. 2B - 1 along a side of n texels: trunc(k n / 2B) (for rows
@@ -215,12 +215,8 @@ int MP_calcPixelPaintbrush(int width, int height, unsigned short* src, unsigned 
         MP_UI_SetRandomSeed(r * 65536 + MP_rand());
     }
     const float S = size * params->previewscalingfactor * static_cast<float>(tw) * 3.0f;
-    StampBlock b{width,     height,    tw,
-                 th,        1,         static_cast<int>(16384.0f * opacity),
-                 src,       srcStride, canvas.get(),
-                 dstStride, brush,     MP_itemp_table,
-                 0,         0,         0,
-                 0,         nullptr};
+    StampBlock b{width, height, tw, th, 1, static_cast<int>(16384.0f * opacity), src, srcStride, canvas.get(),
+                 dstStride, brush, MP_itemp_table};
     const auto halfSide = [&](int i) {
         const float raw = (1.0f - 0.8f * static_cast<float>(i - 1) / static_cast<float>(layers)) * S;
         return raw < 1.0f ? 1 : (raw < 1.0e6f ? static_cast<int>(raw) : 1000000);
