@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "MP_Arguments.h"
+#include "MP_Avx2.h"
 #include "MP_Display.h"
 #include "MP_FlipRotate.h"
 #include "MP_Geometry.h"
@@ -63,6 +66,17 @@ void buildMask(const unsigned short* turned, int tw, int th, unsigned char* byte
     }
 }
 
+// The stamp of a pixel whose stamp lies wholly inside the working copy at the full size L (no
+// geometry): per stamp row j the samples (stamp column, mask byte) of the mask bytes above 0, in the
+// order the stamp reads them. A byte of 0 adds a weight of 0 to every sum, which leaves each exactly
+// as it was, so leaving it out changes no result.
+struct InteriorStamp {
+    int L = 0;
+    std::vector<int> rowStart;  // entries of row j: rowStart[j] .. rowStart[j + 1] - 1
+    std::vector<int> column;
+    std::vector<float> weight;
+};
+
 struct BokehPass {
     int width = 0, height = 0;  // full size
     int w = 0, h = 0;           // working size
@@ -70,7 +84,9 @@ struct BokehPass {
     unsigned short* destination = nullptr;
     int sourceStride = 3, destinationStride = 3;
     const unsigned short* working = nullptr;
-    const float* weighted = nullptr;  // R, G, B (0..65535) and the highlight weight per working pixel
+    // Planes of w x h: R, G, B (0..65535) and the highlight weight of every working pixel.
+    const float* weighted[4] = {nullptr, nullptr, nullptr, nullptr};
+    const InteriorStamp* interior = nullptr;  // null: every pixel takes the clipped stamp
     unsigned short* bokeh = nullptr;
     ApertureMask mask;
     float rf = 0.0f, grey = 0.0f, lightShare = 0.0f;
@@ -82,62 +98,161 @@ struct BokehPass {
     MP_OperatorLayer layer;
 };
 
+// The stamp of the working pixel (x, y), clipped to the working copy, into the blurred copy.
+void stampPixel(const BokehPass& b, int x, int y)
+{
+    const ApertureMask& m = b.mask;
+    const int w = b.w, h = b.h, tw = m.width, th = m.height;
+    const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+    const unsigned short* own = b.working + 3 * at;
+    const float E = b.geometry ? MP_calcGeometryMethodOpacity(x, y, w, h, b.geometryRow, b.params) : 1.0f;
+    int L = static_cast<int>(static_cast<float>(tw) * E * E * b.rf);
+    L = std::min(L, kLargestStamp) & ~1;
+    float result[3] = {own[0] * kToUnit, own[1] * kToUnit, own[2] * kToUnit};
+    if (L > 0) {
+        const int J = L / 2;
+        const float O = static_cast<float>(tw) / static_cast<float>(L);
+        const float V = static_cast<float>(th) / static_cast<float>(L);
+        const std::int64_t step = static_cast<std::int64_t>(65536.0f * O);
+        const int jFirst = std::max(0, J - y), jEnd = std::min(L, h + J - y);
+        const int iFirst = std::max(0, J - x), iEnd = std::min(L, w + J - x);
+        const std::int64_t startColumn = static_cast<std::int64_t>(static_cast<float>(iFirst) * O);
+        float A = 0.0f, sum[3] = {0.0f, 0.0f, 0.0f};
+        for (int j = jFirst; j < jEnd; ++j) {
+            const int r = std::min(th - 1, static_cast<int>(static_cast<float>(j) * V));
+            const int le = m.left[r], re = m.right[r];
+            if (le >= tw) continue;
+            // The stamp columns whose texture column lies within [le, re].
+            int i0 = iFirst, i1 = iEnd;
+            if (le > startColumn)
+                i0 = std::max(i0, iFirst + static_cast<int>(((le - startColumn) * 65536 + step - 1) / step));
+            if (re < startColumn) continue;
+            i1 = std::min<std::int64_t>(i1, iFirst + ((re - startColumn) * 65536 + 65535) / step + 1);
+            const unsigned char* maskRow = m.bytes + static_cast<std::size_t>(r) * static_cast<std::size_t>(tw);
+            const std::size_t row =
+                static_cast<std::size_t>(y - J + j) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x - J);
+            const float *R = b.weighted[0] + row, *G = b.weighted[1] + row, *B = b.weighted[2] + row,
+                        *H = b.weighted[3] + row;
+            std::int64_t column = startColumn * 65536 + static_cast<std::int64_t>(i0 - iFirst) * step;
+            for (int i = i0; i < i1; ++i, column += step) {
+                const float a = static_cast<float>(maskRow[column >> 16]) * H[i];
+                A += a;
+                sum[0] += a * R[i];
+                sum[1] += a * G[i];
+                sum[2] += a * B[i];
+            }
+        }
+        if (A > 0.0f)
+            for (int c = 0; c < 3; ++c) result[c] = sum[c] * kToUnit / A;
+    }
+    unsigned short* out = b.bokeh + 3 * at;
+    for (int c = 0; c < 3; ++c) {
+        const float o = own[c] * kToUnit;
+        out[c] = toSample(E < 1.0f ? o + (result[c] - o) * E : result[c]);
+    }
+}
+
+// Sixteen neighbouring pixels as one value; each clone splits it into its own vectors.
+constexpr int kLanes = 16;
+typedef float Lanes __attribute__((vector_size(4 * kLanes)));
+
+inline __attribute__((always_inline)) Lanes lanesAt(const float* p)
+{
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The pixels x .. x + 15 of row y, whose stamps lie wholly inside the working copy in their columns
+// (rows may still be clipped): every lane adds the samples of its stamp in the order stampPixel adds
+// them, with the same operations, so the sums are those of sixteen stampPixel calls.
+#if MP_HAVE_AVX2_PATH
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void stampLanes(const BokehPass& b, int x, int y)
+{
+    const InteriorStamp& st = *b.interior;
+    const int w = b.w, h = b.h, L = st.L, J = L / 2;
+    const int jFirst = std::max(0, J - y), jEnd = std::min(L, h + J - y);
+    Lanes A = {}, S0 = {}, S1 = {}, S2 = {};
+    for (int j = jFirst; j < jEnd; ++j) {
+        const std::size_t row =
+            static_cast<std::size_t>(y - J + j) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x - J);
+        const float *R = b.weighted[0] + row, *G = b.weighted[1] + row, *B = b.weighted[2] + row,
+                    *H = b.weighted[3] + row;
+        for (int k = st.rowStart[j]; k < st.rowStart[j + 1]; ++k) {
+            const int i = st.column[k];
+            const Lanes a = st.weight[k] * lanesAt(H + i);
+            A += a;
+            S0 += a * lanesAt(R + i);
+            S1 += a * lanesAt(G + i);
+            S2 += a * lanesAt(B + i);
+        }
+    }
+    float a[kLanes], s[3][kLanes];
+    std::memcpy(a, &A, sizeof a);
+    std::memcpy(s[0], &S0, sizeof a);
+    std::memcpy(s[1], &S1, sizeof a);
+    std::memcpy(s[2], &S2, sizeof a);
+    for (int k = 0; k < kLanes; ++k) {
+        const std::size_t at =
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x + k);
+        const unsigned short* own = b.working + 3 * at;
+        unsigned short* out = b.bokeh + 3 * at;
+        for (int c = 0; c < 3; ++c) out[c] = toSample(a[k] > 0.0f ? s[c][k] * kToUnit / a[k] : own[c] * kToUnit);
+    }
+}
+
 void stampRows(TaskFuncParams t)
 {
     const BokehPass& b = *static_cast<const BokehPass*>(t.vparams);
-    const ApertureMask& m = b.mask;
-    const int w = b.w, h = b.h, tw = m.width, th = m.height;
-    for (int y = t.y_start; y < t.y_end; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at =
-                static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-            const unsigned short* own = b.working + 3 * at;
-            const float E = b.geometry ? MP_calcGeometryMethodOpacity(x, y, w, h, b.geometryRow, b.params) : 1.0f;
-            int L = static_cast<int>(static_cast<float>(tw) * E * E * b.rf);
-            L = std::min(L, kLargestStamp) & ~1;
-            float result[3] = {own[0] * kToUnit, own[1] * kToUnit, own[2] * kToUnit};
-            if (L > 0) {
-                const int J = L / 2;
-                const float O = static_cast<float>(tw) / static_cast<float>(L);
-                const float V = static_cast<float>(th) / static_cast<float>(L);
-                const std::int64_t step = static_cast<std::int64_t>(65536.0f * O);
-                const int jFirst = std::max(0, J - y), jEnd = std::min(L, h + J - y);
-                const int iFirst = std::max(0, J - x), iEnd = std::min(L, w + J - x);
-                const std::int64_t startColumn = static_cast<std::int64_t>(static_cast<float>(iFirst) * O);
-                float A = 0.0f, sum[3] = {0.0f, 0.0f, 0.0f};
-                for (int j = jFirst; j < jEnd; ++j) {
-                    const int r = std::min(th - 1, static_cast<int>(static_cast<float>(j) * V));
-                    const int le = m.left[r], re = m.right[r];
-                    if (le >= tw) continue;
-                    // The stamp columns whose texture column lies within [le, re].
-                    int i0 = iFirst, i1 = iEnd;
-                    if (le > startColumn)
-                        i0 = std::max(i0, iFirst + static_cast<int>(((le - startColumn) * 65536 + step - 1) / step));
-                    if (re < startColumn) continue;
-                    i1 = std::min<std::int64_t>(i1, iFirst + ((re - startColumn) * 65536 + 65535) / step + 1);
-                    const unsigned char* maskRow = m.bytes + static_cast<std::size_t>(r) * static_cast<std::size_t>(tw);
-                    const float* row =
-                        b.weighted + 4 * (static_cast<std::size_t>(y - J + j) * static_cast<std::size_t>(w) +
-                                          static_cast<std::size_t>(x - J));
-                    std::int64_t column = startColumn * 65536 + static_cast<std::int64_t>(i0 - iFirst) * step;
-                    for (int i = i0; i < i1; ++i, column += step) {
-                        const float* n = row + 4 * i;
-                        const float a = static_cast<float>(maskRow[column >> 16]) * n[3];
-                        A += a;
-                        sum[0] += a * n[0];
-                        sum[1] += a * n[1];
-                        sum[2] += a * n[2];
-                    }
-                }
-                if (A > 0.0f)
-                    for (int c = 0; c < 3; ++c) result[c] = sum[c] * kToUnit / A;
-            }
-            unsigned short* out = b.bokeh + 3 * at;
-            for (int c = 0; c < 3; ++c) {
-                const float o = own[c] * kToUnit;
-                out[c] = toSample(E < 1.0f ? o + (result[c] - o) * E : result[c]);
-            }
+    const int w = b.w;
+    // Pixels x with J <= x and x + J <= w have unclipped stamp columns.
+    const int J = b.interior ? b.interior->L / 2 : 0;
+    for (int y = t.y_start; y < t.y_end; ++y) {
+        int x = 0;
+        if (b.interior) {
+            for (; x < J && x < w; ++x) stampPixel(b, x, y);
+            for (; x + kLanes - 1 + J <= w; x += kLanes) stampLanes(b, x, y);
         }
+        for (; x < w; ++x) stampPixel(b, x, y);
+    }
+}
+
+// The interior stamp of size L (the row and column choice of stampPixel with nothing clipped), or
+// false when its entries cannot be had.
+bool buildInteriorStamp(const ApertureMask& m, int L, InteriorStamp& st)
+{
+    const int tw = m.width, th = m.height;
+    const float O = static_cast<float>(tw) / static_cast<float>(L);
+    const float V = static_cast<float>(th) / static_cast<float>(L);
+    const std::int64_t step = static_cast<std::int64_t>(65536.0f * O);
+    try {
+        st.L = L;
+        st.rowStart.assign(1, 0);
+        for (int j = 0; j < L; ++j) {
+            const int r = std::min(th - 1, static_cast<int>(static_cast<float>(j) * V));
+            const int le = m.left[r], re = m.right[r];
+            if (le < tw) {
+                int i0 = 0, i1 = L;
+                if (le > 0)
+                    i0 = std::max(i0, static_cast<int>((static_cast<std::int64_t>(le) * 65536 + step - 1) / step));
+                i1 = static_cast<int>(
+                    std::min<std::int64_t>(i1, (static_cast<std::int64_t>(re) * 65536 + 65535) / step + 1));
+                const unsigned char* maskRow = m.bytes + static_cast<std::size_t>(r) * static_cast<std::size_t>(tw);
+                std::int64_t column = static_cast<std::int64_t>(i0) * step;
+                for (int i = i0; i < i1; ++i, column += step)
+                    if (const unsigned char byte = maskRow[column >> 16]; byte != 0) {
+                        st.column.push_back(i);
+                        st.weight.push_back(static_cast<float>(byte));
+                    }
+            }
+            st.rowStart.push_back(static_cast<int>(st.column.size()));
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 void composeRows(TaskFuncParams t)
@@ -267,11 +382,12 @@ int bokeh(const MP_KernelEntry& row, bool light, int width, int height, unsigned
                                               const std::size_t end = static_cast<std::size_t>(y1) * w;
                                               for (std::size_t i = static_cast<std::size_t>(y0) * w; i < end; ++i) {
                                                   const unsigned short* p = working.get() + 3 * i;
-                                                  float* q = weighted.get() + 4 * i;
+                                                  float* q = weighted.get() + i;
                                                   q[0] = p[0];
-                                                  q[1] = p[1];
-                                                  q[2] = p[2];
-                                                  q[3] = highlightTable[(wr * p[0] + wg * p[1] + wb * p[2]) >> 14];
+                                                  q[workPixels] = p[1];
+                                                  q[2 * workPixels] = p[2];
+                                                  q[3 * workPixels] =
+                                                      highlightTable[(wr * p[0] + wg * p[1] + wb * p[2]) >> 14];
                                               }
                                           });
         status != MP_SUCCESS)
@@ -287,7 +403,7 @@ int bokeh(const MP_KernelEntry& row, bool light, int width, int height, unsigned
     pass.sourceStride = stride;
     pass.destinationStride = dstBpp / 2;
     pass.working = working.get();
-    pass.weighted = weighted.get();
+    for (int c = 0; c < 4; ++c) pass.weighted[c] = weighted.get() + static_cast<std::size_t>(c) * workPixels;
     pass.bokeh = blurred.get();
     pass.mask = {tw, th, maskBytes.get(), extents.get(), extents.get() + th};
     pass.rf = params->p[1][0] * params->previewscalingfactor * 5.0f * s;
@@ -299,6 +415,13 @@ int bokeh(const MP_KernelEntry& row, bool light, int width, int height, unsigned
     pass.params = params;
     pass.layer = MP_readLayerRow(params, row.layerRow);
     pass.geometry = params->geometry_needed > 0;
+    // Without geometry every stamp has one size: pixels whose stamp columns stay inside the copy
+    // share one list of samples.
+    InteriorStamp interior;
+    if (!pass.geometry) {
+        const int L = std::min(static_cast<int>(static_cast<float>(tw) * pass.rf), kLargestStamp) & ~1;
+        if (L > 0 && L <= w && buildInteriorStamp(pass.mask, L, interior)) pass.interior = &interior;
+    }
     if (const int status =
             MP_WithinProgress(0.0f, 0.5f, [&] { return MP_RunBandsBatched(stampRows, MP_PassRecord(pass), h, true); });
         status != MP_SUCCESS)

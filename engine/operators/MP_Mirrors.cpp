@@ -54,12 +54,21 @@ struct KaleidoscopePass {
     float cx, cy, A, T, shrink;
     const float* sine;
 
+    // The band is walked in tiles of kTile columns: the turned reads of a tile stay within a small
+    // turned square of the input, where a whole row's reads would cross a new cache line at every
+    // pixel of a steep turn. Every pixel is computed alone, so the order changes no value.
+    static constexpr int kTile = 64;
     void rows(int y0, int y1) const
+    {
+        for (int t0 = 0; t0 < width; t0 += kTile)
+            tile(y0, y1, t0, t0 + kTile < width ? t0 + kTile : width);
+    }
+    void tile(int y0, int y1, int x0, int x1) const
     {
         for (int y = y0; y < y1; ++y) {
             const float dy = static_cast<float>(y) - cy;
             const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-            for (int x = 0; x < width; ++x) {
+            for (int x = x0; x < x1; ++x) {
                 // With phi the angle of (dx, dy) and B = A + T rho: sin(phi + B) d = dy cos B + dx sin B and
                 // cos(phi + B) d = dx cos B - dy sin B, so the table gives B alone and no arc tangent is taken.
                 const float dx = static_cast<float>(x) - cx;

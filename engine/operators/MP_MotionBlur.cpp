@@ -48,6 +48,39 @@ float maskAt(const float* table, const float* o, const float lum[3])
     return table[static_cast<int>((lum[0] * o[0] + lum[1] * o[1] + lum[2] * o[2]) * 65535.0f) & 0xFFFF];
 }
 
+// The warp's ray sums of up to kRayLanes pixels of a span, walked in lock step: each pixel's samples
+// and steps are those of its own walk (the point moves by (c - p) a after every sample), but the
+// pixels' independent walks run side by side instead of one long dependent chain after the other.
+constexpr int kRayLanes = 16;
+void warpRays(const MP_OperatorSpan& s, int i0, int lanes, const int* n, const float* a, float cx, float cy,
+              std::uint64_t sums[3][kRayLanes])
+{
+    float px[kRayLanes], py[kRayLanes], al[kRayLanes];
+    int steps = 0;
+    for (int j = 0; j < kRayLanes; ++j) {
+        const bool real = j < lanes;
+        px[j] = static_cast<float>(s.x0 + i0 + (real ? j : 0));
+        py[j] = static_cast<float>(s.y);
+        al[j] = real ? a[i0 + j] : 0.0f;
+        sums[0][j] = sums[1][j] = sums[2][j] = 0;
+        if (real) steps = std::max(steps, n[i0 + j]);
+    }
+    for (int k = 0; k < steps; ++k) {
+        for (int j = 0; j < lanes; ++j)
+            if (k < n[i0 + j]) {
+                const unsigned short* p = s.pixel(static_cast<int>(px[j]), static_cast<int>(py[j]));
+                sums[0][j] += p[0];
+                sums[1][j] += p[1];
+                sums[2][j] += p[2];
+            }
+        // A pixel past its own n keeps moving towards the centre: unread, and never out of the picture.
+        for (int j = 0; j < kRayLanes; ++j) {
+            px[j] += (cx - px[j]) * al[j];
+            py[j] += (cy - py[j]) * al[j];
+        }
+    }
+}
+
 }  // namespace
 
 int MP_calcPixelRadialBlur(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
@@ -219,26 +252,26 @@ int MP_calcPixelWarp(int width, int height, unsigned short* src, unsigned short*
         kRow, width, height, src, dst, srcBpp, dstBpp, params,
         [&](const MP_OperatorSpan& s) {
             const float y = static_cast<float>(s.y);
+            int n[MP_OPERATOR_SPAN];
+            float a[MP_OPERATOR_SPAN];
             for (int i = 0; i < s.count(); ++i) {
-                const float* o = s.o + 3 * i;
                 const float x = static_cast<float>(s.x0 + i);
                 const float dist = std::sqrt((cx - x) * (cx - x) + (cy - y) * (cy - y));
-                const int n = std::max(1, static_cast<int>(Lr * std::pow(dist / diag, 0.6f)));
-                const float a = 0.003f * Lr / static_cast<float>(n);
-                float px = x, py = y;
-                std::uint64_t sum[3] = {0, 0, 0};
-                for (int k = 0; k < n; ++k) {
-                    const unsigned short* p = s.pixel(static_cast<int>(px), static_cast<int>(py));
-                    sum[0] += p[0];
-                    sum[1] += p[1];
-                    sum[2] += p[2];
-                    px += (cx - px) * a;
-                    py += (cy - py) * a;
+                n[i] = std::max(1, static_cast<int>(Lr * std::pow(dist / diag, 0.6f)));
+                a[i] = 0.003f * Lr / static_cast<float>(n[i]);
+            }
+            for (int i0 = 0; i0 < s.count(); i0 += kRayLanes) {
+                const int lanes = std::min(kRayLanes, s.count() - i0);
+                std::uint64_t sums[3][kRayLanes];
+                warpRays(s, i0, lanes, n, a, cx, cy, sums);
+                for (int j = 0; j < lanes; ++j) {
+                    const int i = i0 + j;
+                    const float* o = s.o + 3 * i;
+                    const float m = maskAt(mt, o, lum);
+                    const float norm = 1.0f / (static_cast<float>(n[i]) * 65535.0f);
+                    for (int c = 0; c < 3; ++c)
+                        s.e[3 * i + c] = o[c] * (1.0f - m) + streak(o[c], static_cast<float>(sums[c][j]) * norm, g) * m;
                 }
-                const float m = maskAt(mt, o, lum);
-                const float norm = 1.0f / (static_cast<float>(n) * 65535.0f);
-                for (int c = 0; c < 3; ++c)
-                    s.e[3 * i + c] = o[c] * (1.0f - m) + streak(o[c], static_cast<float>(sum[c]) * norm, g) * m;
             }
         },
         readsOtherPixels());

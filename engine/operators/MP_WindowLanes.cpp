@@ -22,8 +22,22 @@ struct RowPlanes {
 
 struct Centres {
     float L0[MP_OPERATOR_SPAN + kLanes], C[3][MP_OPERATOR_SPAN + kLanes];
-    float W[MP_OPERATOR_SPAN + kLanes], S[4][MP_OPERATOR_SPAN + kLanes];
+    float W[MP_OPERATOR_SPAN + kLanes], S[5][MP_OPERATOR_SPAN + kLanes];
 };
+
+constexpr bool isTone(MP_LaneTerms t)
+{
+    return t == MP_LaneTerms::Tone || t == MP_LaneTerms::ToneGradient || t == MP_LaneTerms::ToneRoot ||
+           t == MP_LaneTerms::ToneColour;
+}
+
+// Terms that read the picture's colours besides the plane.
+bool readsColour(const MP_LaneQuery& q)
+{
+    if (!q.plane) return true;
+    return q.terms != MP_LaneTerms::Luminance && q.terms != MP_LaneTerms::Tone &&
+           q.terms != MP_LaneTerms::ToneGradient && q.terms != MP_LaneTerms::ToneRoot;
+}
 
 // Row y of the picture over the columns first .. first + count - 1 (first may lie left of the
 // picture, the last column right of it). A column outside the picture is wrapped in panorama mode;
@@ -35,8 +49,8 @@ inline __attribute__((always_inline)) void fillRow(const MP_LaneQuery& q, int y,
     const int width = window.width;
     const std::size_t st = static_cast<std::size_t>(q.stride);
     const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    // The luminance terms with a plane read no colour (the source may then be the plane itself).
-    const bool colour = q.terms != MP_LaneTerms::Luminance || !q.plane;
+    // The luminance and tone terms with a plane read no colour (the source may then be the plane itself).
+    const bool colour = readsColour(q);
     const auto outside = [&](int i) {
         if (window.panorama) {
             int x = (first + i) % width;
@@ -110,9 +124,9 @@ inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const f
                                                   const RowPlanes& row, int offset, Centres& z, int g)
 {
     const Lanes L0 = lanesAt(z.L0 + g);
-    Lanes C[3], S[4];
+    Lanes C[3], S[5];
     for (int c = 0; c < 3; ++c) C[c] = lanesAt(z.C[c] + g);
-    for (int c = 0; c < 4; ++c) S[c] = lanesAt(z.S[c] + g);
+    for (int c = 0; c < 5; ++c) S[c] = lanesAt(z.S[c] + g);
     Lanes W = lanesAt(z.W + g);
     const float floor = q.floor;
     const float* power = q.power;
@@ -134,6 +148,19 @@ inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const f
             S[0] += wt * (absOf(C[0] - r) + absOf(C[1] - gr) + absOf(C[2] - b));
         } else if (T == MP_LaneTerms::Luminance) {
             S[0] += wt * l;
+        } else if (isTone(T)) {
+            S[0] += wt * l;
+            S[1] += wt * d;
+            if (T == MP_LaneTerms::ToneGradient) S[2] += wt * (L0 - l);
+            if (T == MP_LaneTerms::ToneRoot) {
+                const Lanes r = wt * lookUp(power, d);
+                S[2] += v > 0.0f ? -r : r;
+            }
+            if (T == MP_LaneTerms::ToneColour) {
+                S[2] += wt * lanesAt(row.c[0] + at);
+                S[3] += wt * lanesAt(row.c[1] + at);
+                S[4] += wt * lanesAt(row.c[2] + at);
+            }
         } else {
             S[0] += wt * lanesAt(row.c[0] + at);
             S[1] += wt * lanesAt(row.c[1] + at);
@@ -143,7 +170,7 @@ inline __attribute__((always_inline)) void addRow(const MP_LaneQuery& q, const f
         }
     }
     storeLanes(z.W + g, W);
-    for (int c = 0; c < 4; ++c) storeLanes(z.S[c] + g, S[c]);
+    for (int c = 0; c < 5; ++c) storeLanes(z.S[c] + g, S[c]);
 }
 
 template <MP_LaneTerms T, bool Range, bool Table = false>
@@ -156,10 +183,14 @@ inline __attribute__((always_inline)) void sumRun(const MP_LaneQuery& q, int xa,
     const int padded = (n + kLanes - 1) / kLanes * kLanes;
     for (int i = 0; i < padded; ++i) {
         const bool real = i < n;
-        z.L0[i] = real && q.plane ? static_cast<float>(q.plane[centre + i]) : 0.0f;
+        z.L0[i] = !real       ? 0.0f
+                  : q.centres ? static_cast<float>(q.centres[i])
+                  : q.plane   ? static_cast<float>(q.plane[centre + i])
+                              : 0.0f;
         for (int c = 0; c < 3; ++c)
             z.C[c][i] = real && T == MP_LaneTerms::Distances ? static_cast<float>(q.source[st * (centre + i) + c]) : 0.0f;
-        z.W[i] = z.S[0][i] = z.S[1][i] = z.S[2][i] = z.S[3][i] = 0.0f;
+        z.W[i] = 0.0f;
+        for (int c = 0; c < 5; ++c) z.S[c][i] = 0.0f;
     }
     RowPlanes row;
     int dy0, dy1;
@@ -195,6 +226,18 @@ void laneSums(const MP_LaneQuery& q, int xa, int n, int y, Centres& z)
         return range ? sumRun<MP_LaneTerms::Luminance, true>(q, xa, n, y, z)
                      : sumRun<MP_LaneTerms::Luminance, false>(q, xa, n, y, z);
     case MP_LaneTerms::SignedColour: return sumRun<MP_LaneTerms::SignedColour, true>(q, xa, n, y, z);
+    case MP_LaneTerms::Tone:
+        return table ? sumRun<MP_LaneTerms::Tone, true, true>(q, xa, n, y, z)
+                     : sumRun<MP_LaneTerms::Tone, true, false>(q, xa, n, y, z);
+    case MP_LaneTerms::ToneGradient:
+        return table ? sumRun<MP_LaneTerms::ToneGradient, true, true>(q, xa, n, y, z)
+                     : sumRun<MP_LaneTerms::ToneGradient, true, false>(q, xa, n, y, z);
+    case MP_LaneTerms::ToneRoot:
+        return table ? sumRun<MP_LaneTerms::ToneRoot, true, true>(q, xa, n, y, z)
+                     : sumRun<MP_LaneTerms::ToneRoot, true, false>(q, xa, n, y, z);
+    case MP_LaneTerms::ToneColour:
+        return table ? sumRun<MP_LaneTerms::ToneColour, true, true>(q, xa, n, y, z)
+                     : sumRun<MP_LaneTerms::ToneColour, true, false>(q, xa, n, y, z);
     }
 }
 
@@ -206,6 +249,6 @@ void MP_windowLaneSums(const MP_LaneQuery& query, int x0, int n, int y, MP_LaneS
     laneSums(query, x0, n, y, centres);
     for (int i = 0; i < n; ++i) {
         z.W[i] = centres.W[i];
-        for (int c = 0; c < 4; ++c) z.S[c][i] = centres.S[c][i];
+        for (int c = 0; c < 5; ++c) z.S[c][i] = centres.S[c][i];
     }
 }

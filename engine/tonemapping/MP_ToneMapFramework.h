@@ -54,6 +54,7 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_ToneCurves.h"
+#include "MP_WindowLanes.h"
 
 inline constexpr float MP_TM_DAMP = 0.7f;
 
@@ -152,16 +153,6 @@ inline int wrapColumn(int x, int width)
     return x < 0 ? x + width : x;
 }
 
-template <bool Interior, class S>
-void walkGeneral(const MP_ToneMapCall& t, const unsigned short* colours, int stride, int x, int y, int Lc, S& sums)
-{
-    t.window.walk<Interior>(x, y, [&](std::size_t at, float w, int, int) {
-        const int Lk = t.plane[at];
-        const int d = Lc - Lk;
-        sums.add(t, colours, stride, w * t.range[d < 0 ? -d : d], Lc, Lk, at);
-    });
-}
-
 template <class S>
 void walkSize1(const MP_ToneMapCall& t, const unsigned short* colours, int stride, int x, int y, int Lc, S& sums)
 {
@@ -217,66 +208,116 @@ void statistics(const S& sums, MP_TMPixel& px)
     px.mean = {sums.SR * q, sums.SG * q, sums.SB * q};
 }
 
-// One span of the band pass.
+// The window-lane terms of a member's sums (at most one of gradient, root and colour sums).
+template <class Member>
+constexpr MP_LaneTerms laneTerms()
+{
+    static_assert(int(Member::kGradientSum) + int(Member::kRootSum) + int(Member::kColourSum) <= 1,
+                  "the window lanes hold one of the gradient, root and colour sums");
+    if constexpr (Member::kColourSum) return MP_LaneTerms::ToneColour;
+    if constexpr (Member::kRootSum) return MP_LaneTerms::ToneRoot;
+    if constexpr (Member::kGradientSum) return MP_LaneTerms::ToneGradient;
+    return MP_LaneTerms::Tone;
+}
+
+// The sums of pixel i of a span from its window lanes.
+template <class S>
+void sumsFromLanes(const MP_LaneSums& z, int i, MP_LaneTerms terms, S& sums)
+{
+    sums.S0 = z.W[i];
+    sums.S1 = z.S[0][i];
+    sums.S3 = z.S[1][i];
+    if (terms == MP_LaneTerms::ToneGradient) sums.S2 = z.S[2][i];
+    if (terms == MP_LaneTerms::ToneRoot) sums.S4 = z.S[2][i];
+    if (terms == MP_LaneTerms::ToneColour) {
+        sums.SR = z.S[2][i];
+        sums.SG = z.S[3][i];
+        sums.SB = z.S[4][i];
+    }
+}
+
+// One span of the band pass: the centres of its pixels first, then their general windows summed
+// sixteen pixels at once (the same sums as the walk, sample for sample), then each pixel's step.
 template <class Member>
 void span(const MP_ToneMapCall& t, const Member& m, const MP_OperatorSpan& s)
 {
     const bool size1 = !s.full && t.window.radius == 1;
-    // Columns [first, last) form the middle zone, where no window column leaves the picture.
-    int first = 0, last = 0;
-    MP_forEachRadiusZone(t.width, t.window.hmax, [&](int a, int b, bool interior) {
-        if (interior) first = a, last = b;
-    });
-    for (int i = 0; i < s.count(); ++i) {
-        if (s.opacity && s.opacity[i] <= 0.0f) continue;  // keeps its source
+    struct Centre {
+        float3 c;
+        float l;
+        int maskIndex;
+    };
+    Centre centres[MP_OPERATOR_SPAN];
+    int Lc[MP_OPERATOR_SPAN];
+    const int n = s.count();
+    for (int i = 0; i < n; ++i) {
         const int x = s.x0 + i;
         const std::size_t pixel =
             static_cast<std::size_t>(s.y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x);
         // The source colour by division: v / 65535 * 65535 gives v back, so a mask of 0 returns
         // the exact source value.
         const unsigned short* sp = s.pixel(x, s.y);
-        MP_TMPixel px{};
-        px.c = {sp[0] / 65535.0f, sp[1] / 65535.0f, sp[2] / 65535.0f};
-        px.e = m.e;
-        px.size1 = size1;
-        int Lc = t.plane[pixel];
-        int maskIndex = Lc;
-        float l = static_cast<float>(Lc) * MP_UNIT;
+        Centre& ce = centres[i];
+        ce.c = {sp[0] / 65535.0f, sp[1] / 65535.0f, sp[2] / 65535.0f};
+        Lc[i] = t.plane[pixel];
+        ce.maskIndex = Lc[i];
+        ce.l = static_cast<float>(Lc[i]) * MP_UNIT;
         if constexpr (Member::kCentreFromColour) {
             if (!size1) {
                 float Q;
                 if (t.adaptive) {
                     const unsigned short* cm = t.colmap + pixel * 3;
-                    Q = (static_cast<float>(cm[0]) * px.c.r + static_cast<float>(cm[1]) * px.c.g +
-                         static_cast<float>(cm[2]) * px.c.b) *
+                    Q = (static_cast<float>(cm[0]) * ce.c.r + static_cast<float>(cm[1]) * ce.c.g +
+                         static_cast<float>(cm[2]) * ce.c.b) *
                         (1.0f / 32767.0f);
                 } else {
-                    Q = t.lum.r * px.c.r + t.lum.g * px.c.g + t.lum.b * px.c.b;
+                    Q = t.lum.r * ce.c.r + t.lum.g * ce.c.g + t.lum.b * ce.c.b;
                 }
                 const float q = MP_clamp(Q, 0.0f, 1.0f);
-                Lc = static_cast<int>(65535.0f * q);
-                maskIndex = static_cast<int>(65535.0f * Q) & 0xFFFF;
-                l = Q;
+                Lc[i] = static_cast<int>(65535.0f * q);
+                ce.maskIndex = static_cast<int>(65535.0f * Q) & 0xFFFF;
+                ce.l = Q;
             }
         }
         if constexpr (Member::kMaskFromLuminance) {
-            if (!size1) maskIndex = MP_toneIndex(l);
+            if (!size1) ce.maskIndex = MP_toneIndex(ce.l);
         }
-        px.Lc = Lc;
-        px.l = l;
+    }
+    constexpr MP_LaneTerms kTerms = laneTerms<Member>();
+    MP_LaneSums lanes;
+    if (!size1) {
+        MP_LaneQuery q;
+        q.window = &t.window;
+        q.plane = t.plane;
+        q.source = s.source;
+        q.stride = s.sourceStride;
+        q.terms = kTerms;
+        q.floor = 0.001f;  // the lanes' 1 / (d / 65535 + 0.001) is the range table's value to the bit
+        q.power = MP_sqrt_table;
+        q.centres = Lc;
+        MP_windowLaneSums(q, s.x0, n, s.y, lanes);
+    }
+    for (int i = 0; i < n; ++i) {
+        if (s.opacity && s.opacity[i] <= 0.0f) continue;  // keeps its source
+        const Centre& ce = centres[i];
+        MP_TMPixel px{};
+        px.c = ce.c;
+        px.e = m.e;
+        px.size1 = size1;
+        px.Lc = Lc[i];
+        px.l = ce.l;
+        const float l = ce.l;
         Sums<Member::kGradientSum, Member::kRootSum, Member::kColourSum> sums;
         if (size1)
-            walkSize1(t, s.source, s.sourceStride, x, s.y, Lc, sums);
-        else if (x >= first && x < last)
-            walkGeneral<true>(t, s.source, s.sourceStride, x, s.y, Lc, sums);
+            walkSize1(t, s.source, s.sourceStride, s.x0 + i, s.y, Lc[i], sums);
         else
-            walkGeneral<false>(t, s.source, s.sourceStride, x, s.y, Lc, sums);
+            sumsFromLanes(lanes, i, kTerms, sums);
         statistics(sums, px);
         px.t = MP_calcTMtonecompressionfromtable(px.c, l, t.lightCompression);
-        const float3 n = m.step(px);
-        float3 d = MP_calcTMdampdark(px.t, n, t.lum, MP_TM_DAMP, l);
+        const float3 nc = m.step(px);
+        float3 d = MP_calcTMdampdark(px.t, nc, t.lum, MP_TM_DAMP, l);
         if (t.edgeProtect) d = MP_calcTMedgeprotect_table(px.t, d, px.A, m.e);
-        const float k = t.mask[maskIndex];
+        const float k = t.mask[ce.maskIndex];
         float* e = s.e + 3 * i;
         e[0] = px.c.r * (1.0f - k) + d.r * k;
         e[1] = px.c.g * (1.0f - k) + d.g * k;

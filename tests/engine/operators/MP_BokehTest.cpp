@@ -135,56 +135,77 @@ TEST_F(Bokeh, WithoutBlurThePictureIsScaledDownAndUpAndItsSaturationSet)
     }
 }
 
-TEST_F(Bokeh, WithoutGlowEveryPixelIsTheApertureShapedMean)
+TEST_F(Bokeh, EveryPixelIsTheApertureShapedMeanWeightedByItsHighlights)
 {
-    // "Leuchten" 0: every highlight weight is 1, so a working pixel becomes the mask-weighted mean of
-    // its stamp. The reference walks the stamp texel by texel on the turned texture.
-    constexpr float kBlur = 0.5f, kScale = 0.4f;
-    const Image16 source = TestImages::Noise(80, 60, 3);
-    Image16 out;
-    ASSERT_EQ(run(false, source, *defaults(kBlur, 0.0f, 0.5f, 0.5f), out), MP_SUCCESS);
-
-    const Upsampled up = scaledDownAndUp(source, kScale);
-    std::vector<unsigned short> turned(3 * kTexture * kTexture);
-    ASSERT_EQ(MP_UI_RotateBuffer(kTexture, kTexture, static_cast<const unsigned short*>(MP_UI_GetTexturePointer(68)),
-                                 turned.data(), 0, 0.5f, 0.0f, 0.0f, 0.5f, 0.5f),
-              MP_SUCCESS);
-    const auto mask = [&](int col, int row) {  // the turned texture turned by 180 degrees
-        return turned[3 * ((kTexture - 1 - row) * kTexture + (kTexture - 1 - col)) + 1] >> 8;
+    // A working pixel becomes the mean of its stamp weighted by the mask and each neighbour's
+    // highlight weight (luminance / 65535)^(2 "Leuchten"); "Leuchten" 0 makes every highlight weight
+    // 1. The reference walks the stamp texel by texel on the turned texture. The narrow picture's
+    // stamps are clipped at every pixel; the wide one's middle pixels have whole stamp rows.
+    struct Case {
+        const char* name;
+        int width, height;
+        float glow;
     };
-    const int L = static_cast<int>(kTexture * (kBlur * 5.0f * kScale)) & ~1, J = L / 2;
-    Upsampled want = up;
-    for (int y = 0; y < up.h; ++y)
-        for (int x = 0; x < up.w; ++x) {
-            double A = 0, sum[3] = {0, 0, 0};
-            for (int j = 0; j < L; ++j) {
-                const int row = static_cast<int>(j * static_cast<float>(kTexture) / L);
-                int first = kTexture, last = -1;
-                for (int col = 0; col < kTexture; ++col)
-                    if (mask(col, row) >= 9) first = std::min(first, col), last = col;
-                for (int i = 0; i < L; ++i) {
-                    const int xx = x - J + i, yy = y - J + j,
-                              col = static_cast<int>(i * static_cast<float>(kTexture) / L);
-                    if (xx < 0 || yy < 0 || xx >= up.w || yy >= up.h || col < first || col > last) continue;
-                    const double a = mask(col, row);
-                    A += a;
-                    for (int k = 0; k < 3; ++k) sum[k] += a * up.small.at(xx, yy, k);
+    const Case cases[] = {{"80 x 60, no glow", 80, 60, 0.0f},
+                          {"200 x 60, no glow", 200, 60, 0.0f},
+                          {"200 x 60, glow 0.5", 200, 60, 0.5f}};
+    constexpr float kBlur = 0.5f, kScale = 0.4f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image16 source = TestImages::Noise(c.width, c.height, 3);
+        Image16 out;
+        const auto controls = defaults(kBlur, c.glow, 0.5f, 0.5f);
+        ASSERT_EQ(run(false, source, *controls, out), MP_SUCCESS);
+
+        const Upsampled up = scaledDownAndUp(source, kScale);
+        std::vector<unsigned short> turned(3 * kTexture * kTexture);
+        ASSERT_EQ(
+            MP_UI_RotateBuffer(kTexture, kTexture, static_cast<const unsigned short*>(MP_UI_GetTexturePointer(68)),
+                               turned.data(), 0, 0.5f, 0.0f, 0.0f, 0.5f, 0.5f),
+            MP_SUCCESS);
+        const auto mask = [&](int col, int row) {  // the turned texture turned by 180 degrees
+            return turned[3 * ((kTexture - 1 - row) * kTexture + (kTexture - 1 - col)) + 1] >> 8;
+        };
+        const int wr = static_cast<int>(controls->lumr * 16384.0f), wg = static_cast<int>(controls->lumg * 16384.0f),
+                  wb = static_cast<int>(controls->lumb * 16384.0f);
+        const auto highlight = [&](int x, int y) {
+            const int L = (wr * up.small.at(x, y, 0) + wg * up.small.at(x, y, 1) + wb * up.small.at(x, y, 2)) >> 14;
+            return c.glow > 0.0f ? std::pow(L / 65535.0, 2.0 * c.glow) : 1.0;
+        };
+        const int L = static_cast<int>(kTexture * (kBlur * 5.0f * kScale)) & ~1, J = L / 2;
+        Upsampled want = up;
+        for (int y = 0; y < up.h; ++y)
+            for (int x = 0; x < up.w; ++x) {
+                double A = 0, sum[3] = {0, 0, 0};
+                for (int j = 0; j < L; ++j) {
+                    const int row = static_cast<int>(j * static_cast<float>(kTexture) / L);
+                    int first = kTexture, last = -1;
+                    for (int col = 0; col < kTexture; ++col)
+                        if (mask(col, row) >= 9) first = std::min(first, col), last = col;
+                    for (int i = 0; i < L; ++i) {
+                        const int xx = x - J + i, yy = y - J + j,
+                                  col = static_cast<int>(i * static_cast<float>(kTexture) / L);
+                        if (xx < 0 || yy < 0 || xx >= up.w || yy >= up.h || col < first || col > last) continue;
+                        const double a = mask(col, row) * highlight(xx, yy);
+                        A += a;
+                        for (int k = 0; k < 3; ++k) sum[k] += a * up.small.at(xx, yy, k);
+                    }
                 }
+                for (int k = 0; k < 3; ++k)
+                    want.small.at(x, y, k) = static_cast<unsigned short>(A > 0 ? sum[k] / A : up.small.at(x, y, k));
             }
-            for (int k = 0; k < 3; ++k)
-                want.small.at(x, y, k) = static_cast<unsigned short>(A > 0 ? sum[k] / A : up.small.at(x, y, k));
-        }
-    int worst = 0;
-    for (int y = 0; y < source.height; ++y)
-        for (int x = 0; x < source.width; ++x) {
-            const float3 b = want.at(x, y, source.width, source.height);
-            const float v[3] = {b.r, b.g, b.b};
-            for (int k = 0; k < 3; ++k)
-                worst = std::max(worst, static_cast<int>(std::fabs(out.at(x, y, k) - v[k] * 65535.0f)));
-        }
-    // The 16.16 texture walk against the float walk, and float sums against double sums.
-    EXPECT_LE(worst, 2);
-    EXPECT_NE(out.pixels, TestImages::Noise(80, 60, 3).pixels);
+        int worst = 0;
+        for (int y = 0; y < source.height; ++y)
+            for (int x = 0; x < source.width; ++x) {
+                const float3 b = want.at(x, y, source.width, source.height);
+                const float v[3] = {b.r, b.g, b.b};
+                for (int k = 0; k < 3; ++k)
+                    worst = std::max(worst, static_cast<int>(std::fabs(out.at(x, y, k) - v[k] * 65535.0f)));
+            }
+        // The 16.16 texture walk against the float walk, and float sums against double sums.
+        EXPECT_LE(worst, 2);
+        EXPECT_NE(out.pixels, source.pixels);
+    }
 }
 
 TEST_F(Bokeh, BokehLightWithoutGlowReturnsTheSource)

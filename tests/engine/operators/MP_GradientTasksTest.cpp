@@ -58,6 +58,8 @@ TEST(GradientTasks, EdgeMapFollowsTheWindowSums)
     const int saved = MP_UI_GetIdealThreadCount();
     MP_UI_SetIdealThreadCount(3);
     const TestImages::Image16 noise = TestImages::Noise(23, 19, 11);
+    // Wide enough that whole runs of sixteen pixels have every window column inside the picture.
+    const TestImages::Image16 wide = TestImages::Noise(61, 19, 12);
     const TestImages::Image16 ramp = TestImages::Generated(23, 19, [](int x, int y) {
         const unsigned short v = static_cast<unsigned short>(x * 900 + y * 300);
         return TestImages::Pixel{v, v, static_cast<unsigned short>(v / 2)};
@@ -74,6 +76,8 @@ TEST(GradientTasks, EdgeMapFollowsTheWindowSums)
         {"radius 2, outline one wider", &ramp, 2, 2, 1.0f, false},
         {"radius 4, outline one wider, inverted", &noise, 4, 4, 2.251f, true},
         {"radius above 50 is 50", &ramp, 80, 50, 1.0f, false},
+        {"radius 4 on a wide picture", &wide, 4, 4, 0.5f, false},
+        {"radius 9 on a wide picture, inverted", &wide, 9, 9, 1.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -141,22 +141,24 @@ std::unique_ptr<MP_Params> kaleidoscopeRecord(float corners)
 }
 
 // "Ecken" at its ends gives 3 and 16 passes (odd: the stretch reads Q; even: it works in place on
-// P); the reference with one pass more or less is far away, so the comparison tells them apart.
+// P); the reference with one pass more or less is far away, so the comparison tells them apart. The
+// wider picture is walked in two column tiles, the second one partial.
 TEST(Kaleidoscope, PassesOfTheMaximumThenTheStretch)
 {
-    constexpr int W = 48, H = 36;
-    const Image16 source = TestImages::Generated(W, H, [](int x, int y) {
-        const double u = x / double(W), v = y / double(H);
-        return TestImages::Pixel{static_cast<unsigned short>(20000 + 15000 * std::sin(6.0 * u + 2.0 * v)),
-                                 static_cast<unsigned short>(30000 + 20000 * std::cos(5.0 * v - u)),
-                                 static_cast<unsigned short>(10000 + 8000 * std::sin(3.0 * (u + v)))};
-    });
     const struct Case {
         float corners;
         int passes;
-    } cases[] = {{0.0f, 3}, {1.0f, 16}};
+        int W, H;
+    } cases[] = {{0.0f, 3, 48, 36}, {1.0f, 16, 48, 36}, {0.0f, 3, 70, 20}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.passes);
+        SCOPED_TRACE(testing::Message() << c.passes << " passes, " << c.W << " x " << c.H);
+        const int W = c.W, H = c.H;
+        const Image16 source = TestImages::Generated(W, H, [&](int x, int y) {
+            const double u = x / double(W), v = y / double(H);
+            return TestImages::Pixel{static_cast<unsigned short>(20000 + 15000 * std::sin(6.0 * u + 2.0 * v)),
+                                     static_cast<unsigned short>(30000 + 20000 * std::cos(5.0 * v - u)),
+                                     static_cast<unsigned short>(10000 + 8000 * std::sin(3.0 * (u + v)))};
+        });
         const Image16 out = TestSupport::RunOutOfPlace(MP_calcPixelKaleidoskop, source, *kaleidoscopeRecord(c.corners));
         // The sine table's steps move a sample by at most a few thousandths of a pixel.
         const int tolerance = 120;

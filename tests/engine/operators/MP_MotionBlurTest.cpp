@@ -213,6 +213,41 @@ TEST_F(MotionBlur, WarpTakesOneSampleAtLengthZeroAndAtTheCentre)
     EXPECT_NE(full.pixel(2, 2), single.pixel(2, 2));
 }
 
+// Without glow and with the mask at 1 every pixel is its ray's mean: the walk of each pixel on its
+// own, towards a centre off the middle, so that neighbouring pixels take different sample counts
+// (the picture is wider than the pixels walked side by side, the last group partial).
+TEST_F(MotionBlur, WarpIsTheMeanOfEachPixelsOwnRay)
+{
+    constexpr int W = 53, H = 37;
+    const Image16 source = TestImages::Noise(W, H, 8);
+    const auto record = warpRecord(0.6f, 0.0f, 0.2f, 0.7f);
+    const Image16 out = TestSupport::RunOutOfPlace(MP_calcPixelWarp, source, *record);
+    float cx, cy;
+    MP_warpCentre(record.get(), W, H, &cx, &cy);
+    const float Lr = static_cast<float>(static_cast<int>(1.0f + 500.0f * 0.6f));
+    const float diag = std::sqrt(static_cast<float>(W * W + H * H));
+    const auto samples = [&](int x, int y) {
+        const float dx = cx - static_cast<float>(x), dy = cy - static_cast<float>(y);
+        return std::max(1, static_cast<int>(Lr * std::pow(std::sqrt(dx * dx + dy * dy) / diag, 0.6f)));
+    };
+    int unlike = 0;  // pixels whose left neighbour takes another number of samples
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const int n = samples(x, y);
+            if (x > 0 && samples(x - 1, y) != n) ++unlike;
+            const float a = 0.003f * Lr / static_cast<float>(n);
+            float px = static_cast<float>(x), py = static_cast<float>(y);
+            double sum[3] = {0, 0, 0};
+            for (int k = 0; k < n; ++k) {
+                for (int c = 0; c < 3; ++c) sum[c] += source.at(static_cast<int>(px), static_cast<int>(py), c);
+                px += (cx - px) * a;
+                py += (cy - py) * a;
+            }
+            for (int c = 0; c < 3; ++c) ASSERT_NEAR(out.at(x, y, c), sum[c] / n, 1.0) << x << ", " << y << ", " << c;
+        }
+    EXPECT_GT(unlike, W);
+}
+
 // The reduced worker (normal blend at 100 %) and the full one (opacity a hair below) give the same
 // picture.
 TEST_F(MotionBlur, WarpReducedAndFullWorkersAgree)

@@ -142,3 +142,75 @@ TEST_F(WindowLanes, SignedColourSumsEqualTheWalkWithTheSignedTables)
         EXPECT_EQ(mismatches, 0);
     }
 }
+
+TEST_F(WindowLanes, ToneSumsEqualTheWalkWithCentresOtherThanThePlane)
+{
+    // The local tone-mapping statistics: range weight 1 / (d / 65535 + 0.001) from a table, the root
+    // from the engine's square-root table; the centres are not the plane's values (the members that
+    // take the centre from the pixel's colour), so a centre may lie far from its own sample.
+    std::vector<float> range(65536);
+    for (int i = 0; i < 65536; ++i) range[i] = 1.0f / (static_cast<float>(i) * MP_WINDOW_UNIT + 0.001f);
+    constexpr MP_LaneTerms kTerms[] = {MP_LaneTerms::Tone, MP_LaneTerms::ToneGradient, MP_LaneTerms::ToneRoot,
+                                       MP_LaneTerms::ToneColour};
+    // The range weight from the table, and computed by the lanes (the same value to the bit).
+    for (const bool table : {true, false})
+        for (const MP_LaneTerms terms : kTerms)
+            for (const Case& c : kCases) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << ", terms " << static_cast<int>(terms) << ", table " << table);
+                MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+                auto p = KernelRecords::EngineRecord(c.outline);
+                p->p[0][0] = c.slider;
+                MP_RadiusWindow window;
+                ASSERT_EQ(window.prepare(c.width, c.height, MP_calcRadiusStep(p.get()), p.get(), false), MP_SUCCESS);
+                const Picture pic = pictureFor(c, p.get());
+                const unsigned short* L = pic.plane.data();
+                MP_LaneQuery q;
+                q.window = &window;
+                q.plane = L;
+                q.source = pic.rgb.data();
+                q.stride = 3;
+                q.terms = terms;
+                q.floor = 0.001f;
+                q.weights = table ? range.data() : nullptr;
+                q.power = MP_sqrt_table;
+                int mismatches = 0;
+                for (int y = 0; y < c.height; ++y)
+                    for (int x0 = 0; x0 < c.width; x0 += MP_OPERATOR_SPAN) {
+                        const int n = c.width - x0 < MP_OPERATOR_SPAN ? c.width - x0 : MP_OPERATOR_SPAN;
+                        std::vector<int> centres(n);
+                        for (int i = 0; i < n; ++i)
+                            centres[i] = (L[static_cast<std::size_t>(y) * c.width + x0 + i] + 7919 * i) % 65536;
+                        q.centres = centres.data();
+                        MP_LaneSums z;
+                        MP_windowLaneSums(q, x0, n, y, z);
+                        for (int i = 0; i < n; ++i) {
+                            const int Lc = centres[i];
+                            float W = 0.0f, S[5] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+                            window.walk<false>(x0 + i, y, [&](std::size_t at, float spatial, int, int) {
+                                const int d = Lc - L[at];
+                                const int ad = d < 0 ? -d : d;
+                                const float w = spatial * range[ad];
+                                W += w;
+                                S[0] += w * static_cast<float>(L[at]);
+                                S[1] += w * static_cast<float>(ad);
+                                if (terms == MP_LaneTerms::ToneGradient) S[2] += w * static_cast<float>(d);
+                                if (terms == MP_LaneTerms::ToneRoot)
+                                    S[2] += d < 0 ? -w * MP_sqrt_table[ad] : w * MP_sqrt_table[ad];
+                                if (terms == MP_LaneTerms::ToneColour)
+                                    for (int ch = 0; ch < 3; ++ch)
+                                        S[2 + ch] += w * static_cast<float>(pic.rgb[3 * at + ch]);
+                            });
+                            bool same = z.W[i] == W;
+                            const int used = terms == MP_LaneTerms::Tone         ? 2
+                                             : terms == MP_LaneTerms::ToneColour ? 5
+                                                                                 : 3;
+                            for (int k = 0; k < used; ++k) same = same && z.S[k][i] == S[k];
+                            if (!same && ++mismatches <= 3)
+                                ADD_FAILURE() << "pixel " << x0 + i << ", " << y << ": W " << z.W[i] << " vs " << W
+                                              << ", S2 " << z.S[2][i] << " vs " << S[2];
+                        }
+                    }
+                EXPECT_EQ(mismatches, 0);
+            }
+}
