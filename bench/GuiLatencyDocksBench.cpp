@@ -156,8 +156,8 @@ SFigures figures(std::vector<double> ms)
     return {at(0.5), at(0.9)};
 }
 
-// The stack alone: the shown preset's Process on the shown picture's size, as the recalculation runs it; the
-// median of five runs.
+// The stack alone: the shown preset's Process on the shown picture's size, as the recalculation runs it from
+// scratch (nothing kept from the run before); the median of five runs.
 double stackAloneMs(HDRMainWindow& window, CPostProcessing* preset)
 {
     int w = 0, h = 0;
@@ -169,6 +169,7 @@ double stackAloneMs(HDRMainWindow& window, CPostProcessing* preset)
     std::vector<double> ms;
     for (int run = 0; run < 5; ++run) {
         if (run > 0 && !buffers.Init(merged, QSize(w, h), QSize(w, h), false)) return -1;
+        buffers.Checkpoints().Clear();
         preset->SetAccordingExposureSeries(series);
         QElapsedTimer t;
         t.start();
