@@ -12,7 +12,8 @@
 // is used only when all of it is the same, and it brings back the random generators' state of
 // that point too, so the run's result is the one a run from scratch gives.
 //
-// Only pictures up to kMaxPixels keep checkpoints (the shown picture, not a full-size export).
+// Only pictures up to kMaxPixels keep checkpoints (the shown picture, not a full-size export), and
+// batch runs keep none.
 //
 // Threading: the thread of the buffers' runs, one run at a time.
 #include <QByteArray>

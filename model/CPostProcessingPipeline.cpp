@@ -152,9 +152,11 @@ bool CPostProcessing::Process(CPostProcessingBuffers& buffers, unsigned int full
 
     // A full-size run of a picture the size of the view starts from what the run before kept when
     // nothing before that point changed: the stack's input (the first optimiser pass and the film
-    // type before the stack), or the picture before the operator changed last.
-    CPostProcessingCheckpoints* kept =
-        full && CPostProcessingCheckpoints::Allowed(size) ? &buffers.Checkpoints() : nullptr;
+    // type before the stack), or the picture before the operator changed last. A batch run has a
+    // new picture every time and keeps nothing.
+    CPostProcessingCheckpoints* kept = full && MP_UI_GetIsBatchMode() == 0 && CPostProcessingCheckpoints::Allowed(size)
+                                           ? &buffers.Checkpoints()
+                                           : nullptr;
     std::vector<std::uint64_t> operatorKeys, chain;
     const CPostProcessingCheckpoints::SPicture* resume = nullptr;
     CPostProcessingCheckpoints::SPicture keptStackInput, keptOperator;

@@ -206,7 +206,7 @@ TEST_F(CPostProcessingCheckpointsTest, AfterEveryChangeTheRunGivesThePictureOfAR
     MP_UI_SetKernelExponent(1.0f);
 }
 
-TEST_F(CPostProcessingCheckpointsTest, OnlyCompletedRunsOfAViewSizedPictureKeepPictures)
+TEST_F(CPostProcessingCheckpointsTest, OnlyCompletedShownRunsKeepPictures)
 {
     const SRun first = run(kept);
     // A cancelled run keeps nothing (its kernels did not run): the next one starts from what the
@@ -228,6 +228,12 @@ TEST_F(CPostProcessingCheckpointsTest, OnlyCompletedRunsOfAViewSizedPictureKeepP
     const SRun afterFree = run(kept);
     EXPECT_TRUE(afterFree.picture == first.picture);
     EXPECT_EQ(afterFree.kernels, first.kernels);
+
+    // Batch runs neither keep nor use pictures.
+    MP_UI_SetIsBatchMode(1);
+    const SRun batch = run(kept);
+    EXPECT_EQ(run(kept).kernels, batch.kernels);
+    MP_UI_SetIsBatchMode(0);
 
     // Preview runs neither keep nor use pictures.
     windows.kernels.clear();
