@@ -5,8 +5,10 @@
 //   - preset tile click -> picture painted (a press on the tile's preview, the next tile each run),
 // each LATENCY_RUNS times (20 unless set), with the median and the 90th percentile. "Painted" is the first paint
 // event of the central view's picture once it holds the new picture. Beside them: the time the stack alone
-// takes on the same picture (the preset's Process, optimizer passes included, without the window) and when the
-// event's own handling returned (the rest until the paint is the event loop's). The window settles between
+// takes on the same picture (the preset's Process, optimizer passes included, without the window, from scratch),
+// whether the picture the window shows equals it, the stack after a change of its first and of its last operator
+// from scratch and on buffers that keep what the run before left, and when the event's own handling returned
+// (the rest until the paint is the event loop's). The window settles between
 // runs (every tile preview computed), as a photographer looks before the next change. Runs on Qt's offscreen
 // platform unless QT_QPA_PLATFORM says otherwise, with the program's engine start (all cores).
 //
@@ -26,6 +28,7 @@
 #include <functional>
 #include <vector>
 
+#include "CDocumentSession.h"
 #include "CEngineSession.h"
 #include "CEngineState.h"
 #include "CExposureLabel.h"
@@ -156,9 +159,10 @@ SFigures figures(std::vector<double> ms)
     return {at(0.5), at(0.9)};
 }
 
-// The stack alone: the shown preset's Process on the shown picture's size, as the recalculation runs it; the
-// median of five runs.
-double stackAloneMs(HDRMainWindow& window, CPostProcessing* preset)
+// The stack alone: the shown preset's Process on the shown picture's size, as the recalculation runs it from
+// scratch (nothing kept from the run before); the median of five runs. same: whether the picture the window
+// shows (made by its runs after the changes) equals the one from scratch, value for value.
+double stackAloneMs(HDRMainWindow& window, CPostProcessing* preset, bool* same = nullptr)
 {
     int w = 0, h = 0;
     const unsigned short* merged = window.GetActualHDRBuffer(&w, &h);
@@ -169,13 +173,62 @@ double stackAloneMs(HDRMainWindow& window, CPostProcessing* preset)
     std::vector<double> ms;
     for (int run = 0; run < 5; ++run) {
         if (run > 0 && !buffers.Init(merged, QSize(w, h), QSize(w, h), false)) return -1;
+        buffers.Checkpoints().Clear();
         preset->SetAccordingExposureSeries(series);
         QElapsedTimer t;
         t.start();
         preset->Process(buffers, series->m_uiWidth, series->m_uiHeight, false);
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
     }
+    if (same) {
+        int sw = 0, sh = 0;
+        const unsigned short* shown = window.Session().PostProcessedBuffer(false, &sw, &sh);
+        const QSize size = buffers.Size(false);
+        *same = shown && sw == size.width() && sh == size.height() &&
+                std::equal(shown, shown + std::size_t(sw) * std::size_t(sh) * 3, buffers.Buffer(false));
+    }
     return figures(ms).median;
+}
+
+// The stack after a change of one operator's first value (row: its place in the stack), timed back to back: a
+// run from scratch and a run on buffers that keep what the run before left (as the window's buffers do), five
+// pairs each on the same value, the value alternating between two; the medians and whether every pair gave the
+// same picture. The operator's value is put back at the end.
+void keptAgainstScratch(HDRMainWindow& window, CPostProcessing* preset, int row)
+{
+    int w = 0, h = 0;
+    const unsigned short* merged = window.GetActualHDRBuffer(&w, &h);
+    CExposureSeries* series = window.ExposureSeries();
+    if (!merged || !series || !preset || row < 0 || row >= preset->m_vOperators.size()) return;
+    float& value = preset->m_vOperators[row].m_vParameters[0].m_afValues[0];
+    const float was = value;
+    CPostProcessingBuffers kept, scratch;
+    std::vector<double> keptMs, scratchMs;
+    bool same = true;
+    const auto run = [&](CPostProcessingBuffers& buffers) {
+        if (!buffers.Init(merged, QSize(w, h), QSize(w, h), false)) return -1.0;
+        preset->SetAccordingExposureSeries(series);
+        QElapsedTimer t;
+        t.start();
+        preset->Process(buffers, series->m_uiWidth, series->m_uiHeight, false);
+        return double(t.nsecsElapsed()) / 1e6;
+    };
+    for (int pair = -2; pair < 5; ++pair) {  // the first two fill the kept buffers
+        value = pair % 2 == 0 ? std::min(was + 0.05f, 1.0f) : std::max(was - 0.05f, 0.0f);
+        const double k = run(kept);
+        scratch.Checkpoints().Clear();
+        const double s = run(scratch);
+        if (pair < 0) continue;
+        keptMs.push_back(k);
+        scratchMs.push_back(s);
+        same = same && std::equal(kept.Buffer(false), kept.Buffer(false) + std::size_t(w) * std::size_t(h) * 3,
+                                  scratch.Buffer(false));
+    }
+    value = was;
+    std::printf("stack after a change of operator %d of %d: from scratch median %.0f ms, on the kept buffers median "
+                "%.0f ms (pictures %s)\n",
+                row + 1, int(preset->m_vOperators.size()), figures(scratchMs).median, figures(keptMs).median,
+                same ? "equal" : "DIFFER");
 }
 
 }  // namespace
@@ -272,8 +325,12 @@ int main(int argc, char** argv)
             ms.push_back(timed([&] { inner->setSliderDown(false); }));  // released
         }
         const SFigures f = figures(ms);
-        const double alone = stackAloneMs(window, window.ShownPostProcessing());
-        std::printf("stack alone, %d operator%s: %.0f ms\n", size, size == 1 ? "" : "s", alone);
+        bool same = false;
+        const double alone = stackAloneMs(window, window.ShownPostProcessing(), &same);
+        std::printf("stack alone, %d operator%s: %.0f ms (the picture shown after the changes %s it)\n", size,
+                    size == 1 ? "" : "s", alone, same ? "equals" : "DIFFERS FROM");
+        keptAgainstScratch(window, window.ShownPostProcessing(), 0);
+        if (size > 1) keptAgainstScratch(window, window.ShownPostProcessing(), size - 1);
         if (size == 10) {
             // The optimizer's passes (on by default) are part of every run: their share, with every one off.
             dock->OptimizerPanel()->AllInActiveButton()->click();

@@ -5,8 +5,9 @@
 # then bench_GuiLatencyDocksBench times, RUNS times each (20 unless set):
 #   slider released -> new picture painted in the image view, with stacks of 1, 5 and 10 operators, and
 #   preset tile click -> picture painted (the next tile each run),
-# with the median and the 90th percentile of each, the time the stack alone takes on the same picture, and when
-# the event's own handling returned (what follows it until the paint is the event loop's). The machine's load
+# with the median and the 90th percentile of each, the time the stack alone takes on the same picture (from
+# scratch, and whether the shown picture equals it), the stack after a change of its first and last operator from
+# scratch and on buffers that keep what the run before left (back to back), and when the event's own handling returned (what follows it until the paint is the event loop's). The machine's load
 # is printed before and after. The last two lines:
 #   latency: slider, 10 operators: median N ms, p90 N ms
 #   latency: preset click: median N ms, p90 N ms
@@ -38,7 +39,7 @@ if [ ${#files[@]} -eq 0 ]; then
 fi
 
 echo "bracket: ${files[*]}; $(nproc) hardware threads; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-out=$(LATENCY_RUNS="${RUNS:-20}" "$BENCH" "${files[@]}" 2>/dev/null | grep -E '^(bracket: |stack alone, |latency: |  slider: |preset click: )' || true)
+out=$(LATENCY_RUNS="${RUNS:-20}" "$BENCH" "${files[@]}" 2>/dev/null | grep -E '^(bracket: |stack alone, |stack after |latency: |  slider: |preset click: )' || true)
 if ! grep -q '^latency: preset click:' <<<"$out"; then
   echo "the latency run gave no figures" >&2
   LATENCY_RUNS=1 "$BENCH" "${files[@]}" 2>&1 | tail -20 >&2

@@ -15,6 +15,8 @@
 #include <QSize>
 #include <QString>
 #include <QVector>
+#include <cstdint>
+#include <functional>
 
 #include "CDisplayPicture.h"
 #include "SOperator.h"
@@ -121,15 +123,28 @@ private:
     int runKernel(const char* name, unsigned width, unsigned height, void* source, unsigned short* buffer,
                   MP_Params* params, int category, float progressStart, float progressDelta, bool upload,
                   bool download);
+    // The key of everything the stack's input depends on besides the input picture: the engine's
+    // computation settings, the record values, the first optimiser pass's and the film type's values
+    // and what the operators read of the series.
+    std::uint64_t stackInputKey(unsigned fullWidth, unsigned fullHeight, QSize size) const;
     // Records the status of a step of the running Process: the first MP_OUTOFMEMORY fails the run.
     void stepFailed(int status);
     // The standard record: zeroed, preview scaling factor, luminance weights, exponent, loop step.
     static void StandardRecord(MP_Params* params, unsigned fullWidth, unsigned fullHeight, QSize size);
+    // Where a run of the stack starts and where it hands out its picture: operators before first are
+    // passed over (buffer already holds their result); before the operator captureAt (after the stack
+    // for the stack's size, never for -1) capture is called with the picture in host memory.
+    struct SStackRun {
+        int first = 0;
+        int captureAt = -1;
+        std::function<void()> capture;
+    };
     // Runs the operator stack over buffer (size); original: the unprocessed copy or null.
     void ProcessOperators(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer, QSize size,
-                          unsigned short* original);
+                          unsigned short* original, const SStackRun& run);
     void ProcessGrain(unsigned fullWidth, unsigned fullHeight, unsigned short* buffer, QSize size);
     void ProcessColourSpaceView(unsigned short* buffer, QSize size);
 
+    float m_fDenoiseEstimate = -1.0f;  // the first optimiser pass's estimate of the running Process, or negative
     int m_iRunStatus = 0;  // MP_SUCCESS, or MP_OUTOFMEMORY once a step of the running Process ran out of memory
 };

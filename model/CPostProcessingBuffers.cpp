@@ -61,4 +61,5 @@ void CPostProcessingBuffers::Free()
     m_pusFull = nullptr;
     delete[] m_pusPreview;
     m_pusPreview = nullptr;
+    m_checkpoints.Clear();
 }

@@ -8,6 +8,8 @@
 #include <QSize>
 #include <atomic>
 
+#include "CPostProcessingCheckpoints.h"
+
 class CPostProcessingBuffers {
 public:
     CPostProcessingBuffers() = default;
@@ -22,8 +24,10 @@ public:
     // The buffer and its size; null and the last size (-1 x -1 before any) when there is none.
     unsigned short* Buffer(bool preview) const { return preview ? m_pusPreview : m_pusFull; }
     QSize Size(bool preview) const { return preview ? m_PreviewSize : m_FullSize; }
-    // Frees both buffers (sizes are kept).
+    // Frees both buffers and the kept checkpoints (sizes are kept).
     void Free();
+    // The pictures the full-size runs on these buffers keep between runs.
+    CPostProcessingCheckpoints& Checkpoints() { return m_checkpoints; }
     // Tests: the next n calls of Init on any thread fail as when memory cannot be had.
     static void FailNextInits(int n) { s_iFailingInits = n; }
 
@@ -32,5 +36,6 @@ private:
     unsigned short* m_pusPreview = nullptr;
     QSize m_FullSize{-1, -1};
     QSize m_PreviewSize{-1, -1};
+    CPostProcessingCheckpoints m_checkpoints;
     static std::atomic<int> s_iFailingInits;
 };

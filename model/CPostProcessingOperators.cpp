@@ -47,7 +47,7 @@ bool CPostProcessing::IsMainKernelNeeded(const SOperator& op) const
 }
 
 void CPostProcessing::ProcessOperators(unsigned fullWidth, unsigned fullHeight, bool preview, unsigned short* buffer,
-                                       QSize size, unsigned short* original)
+                                       QSize size, unsigned short* original, const SStackRun& run)
 {
     const unsigned w = static_cast<unsigned>(size.width());
     const unsigned h = static_cast<unsigned>(size.height());
@@ -89,10 +89,19 @@ void CPostProcessing::ProcessOperators(unsigned fullWidth, unsigned fullHeight, 
         read();
     };
 
+    // The picture handed out: a host read, so that it is in host memory there.
+    const auto captureHere = [&](int i) {
+        if (i == run.captureAt && run.capture) hostRead(run.capture);
+    };
     const auto walk = [&] {
         int done = 0;
         for (int i = 0; i < m_vOperators.size(); ++i) {
             const SOperator& op = m_vOperators[i];
+            if (i < run.first) {  // its result is already in the buffer
+                done += op.m_bActive ? 1 : 0;
+                continue;
+            }
+            captureHere(i);
             if (!op.m_bActive) continue;
             const QByteArray kernelName = op.m_sKernel.toLatin1();
             const char* kernel = kernelName.constData();
@@ -161,6 +170,7 @@ void CPostProcessing::ProcessOperators(unsigned fullWidth, unsigned fullHeight, 
             ++done;
             if (full && execute) C_AddMessage(kCategoryStack, static_cast<float>(done) / n);
         }
+        captureHere(static_cast<int>(m_vOperators.size()));
     };
     walk();
     handover = MP_PlanHandover(steps);

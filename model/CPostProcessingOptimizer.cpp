@@ -55,6 +55,7 @@ void CPostProcessing::ProcessOptimizerPass1(unsigned int fullWidth, unsigned int
     e = clamp01(std::pow(g, 0.25f) * e);
     const float estimate = std::pow(std::pow(e, 2.1f), 0.5f);
     show(env, Env::OptDenoise, estimate);
+    m_fDenoiseEstimate = estimate;
     const float v = clamp01(estimate + state.offset[Env::OptDenoise]);
     const float q = v * v;
     const float a = state.amount;

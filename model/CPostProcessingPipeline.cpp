@@ -7,9 +7,13 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
+#include "CExposureSeries.h"
 #include "CPostProcessing.h"
 #include "CPostProcessingBuffers.h"
+#include "CPostProcessingCheckpoints.h"
 #include "CProgress.h"
 #include "IExposure.h"
 #include "IPostProcessingEnvironment.h"
@@ -71,6 +75,28 @@ void CPostProcessing::SetProcessData()
     m_fFilmTypGraining = env.filmTypeGraining();
 }
 
+std::uint64_t CPostProcessing::stackInputKey(unsigned fullWidth, unsigned fullHeight, QSize size) const
+{
+    IPostProcessingEnvironment& env = IPostProcessingEnvironment::current();
+    MP_Params record;
+    StandardRecord(&record, fullWidth, fullHeight, size);
+    CPostProcessingCheckpoints::Key key(MP_UI_GetComputationSettingsKey());
+    key << record.previewscalingfactor << record.lumr << record.lumg << record.lumb << record.kernel_exponent
+        << record.loopstep << fullWidth << fullHeight << size.width() << size.height();
+    // The first optimiser pass reads the denoise switch, its offset and the amount.
+    const IPostProcessingEnvironment::OptimizerState optimizer = env.optimizerState();
+    key << optimizer.enabled[IPostProcessingEnvironment::OptDenoise]
+        << optimizer.offset[IPostProcessingEnvironment::OptDenoise] << optimizer.amount << m_bShowStructureDetection;
+    float film[25] = {};
+    const bool filmValues = m_iFilmTyp > 0 && env.filmType(m_iFilmTyp, film);
+    key << m_iFilmTyp << m_fFilmTypIntensity << m_fFilmTypGraining << filmValues << film;
+    // The series' depth map reaches the operators (no series: a black pixel).
+    const CExposureSeries* series = m_pAccordingExposureSeries;
+    key << (series ? static_cast<const void*>(series->m_pusDepthMap) : nullptr)
+        << (series ? series->m_iDepthMapWidth : 0) << (series ? series->m_iDepthMapHeight : 0);
+    return key.Value();
+}
+
 bool CPostProcessing::Process(CPostProcessingBuffers& buffers, unsigned int fullWidth, unsigned int fullHeight,
                               bool preview)
 {
@@ -124,18 +150,64 @@ bool CPostProcessing::Process(CPostProcessingBuffers& buffers, unsigned int full
     else
         windows.SetLuminanceRGBBySliderValues();
 
-    if (full && !m_bShowStructureDetection) {
-        ProcessOptimizerPass1(fullWidth, fullHeight, false, buffer, size);
-        C_AddMessage(kCategoryOptimizer1, 1.0f);
+    // A full-size run of a picture the size of the view starts from what the run before kept when
+    // nothing before that point changed: the stack's input (the first optimiser pass and the film
+    // type before the stack), or the picture before the operator changed last. A batch run has a
+    // new picture every time and keeps nothing.
+    CPostProcessingCheckpoints* kept = full && MP_UI_GetIsBatchMode() == 0 && CPostProcessingCheckpoints::Allowed(size)
+                                           ? &buffers.Checkpoints()
+                                           : nullptr;
+    std::vector<std::uint64_t> operatorKeys, chain;
+    const CPostProcessingCheckpoints::SPicture* resume = nullptr;
+    CPostProcessingCheckpoints::SPicture keptStackInput, keptOperator;
+    SStackRun stackRun;
+    if (kept) {
+        chain.push_back(stackInputKey(fullWidth, fullHeight, size));
+        for (const SOperator& op : m_vOperators) {
+            operatorKeys.push_back(CPostProcessingCheckpoints::OperatorKey(op));
+            chain.push_back((CPostProcessingCheckpoints::Key(chain.back()) << operatorKeys.back()).Value());
+        }
+        if (kept->SameInput(input.get(), samples)) {
+            resume = kept->OperatorPicture(chain);
+            if (!resume) resume = kept->StackInput(chain.front());
+        }
+        // The picture before the first operator that differs from the run before is kept, so that
+        // the next change of that operator starts there.
+        const int changed = kept->FirstChanged(operatorKeys);
+        if (changed >= 1 && (!resume || changed > resume->operatorIndex)) {
+            stackRun.captureAt = changed;
+            stackRun.capture = [&, changed] {
+                CPostProcessingCheckpoints::Capture(keptOperator, chain[std::size_t(changed)], changed, buffer,
+                                                    samples, m_fDenoiseEstimate);
+            };
+        }
     }
-    if (MP_UI_GetFilmTypeAfterPPMode() == 0) {
-        if (timingOutput() && !animation() && full)
-            printLine("Prcoess Filmtype (Pre) --------------------------------------------");
-        ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
+    m_fDenoiseEstimate = -1.0f;
+    if (resume) {
+        CPostProcessingCheckpoints::Restore(*resume, buffer);
+        m_fDenoiseEstimate = resume->denoiseEstimate;
+        if (m_fDenoiseEstimate >= 0.0f && MP_UI_GetIsBatchMode() == 0)
+            env.showOptimizerEstimate(IPostProcessingEnvironment::OptDenoise, m_fDenoiseEstimate);
+        if (full && !m_bShowStructureDetection) C_AddMessage(kCategoryOptimizer1, 1.0f);
+        stackRun.first = resume->operatorIndex;
+        if (timingOutput() && !animation())
+            std::printf("Post-Processing from the kept picture before operator %d\n", stackRun.first);
+    } else {
+        if (full && !m_bShowStructureDetection) {
+            ProcessOptimizerPass1(fullWidth, fullHeight, false, buffer, size);
+            C_AddMessage(kCategoryOptimizer1, 1.0f);
+        }
+        if (MP_UI_GetFilmTypeAfterPPMode() == 0) {
+            if (timingOutput() && !animation() && full)
+                printLine("Prcoess Filmtype (Pre) --------------------------------------------");
+            ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
+        }
+        if (kept)
+            CPostProcessingCheckpoints::Capture(keptStackInput, chain.front(), 0, buffer, samples, m_fDenoiseEstimate);
     }
     if (timingOutput() && !animation() && full)
         printLine("Post-Processing ---------------------------------------------------");
-    ProcessOperators(fullWidth, fullHeight, preview, buffer, size, original.get());
+    ProcessOperators(fullWidth, fullHeight, preview, buffer, size, original.get(), stackRun);
     if (full) C_AddMessage(kCategoryStack, 1.0f);
 
     const bool painterOptimizer = env.selectivePainterOptimizerOn();
@@ -168,6 +240,8 @@ bool CPostProcessing::Process(CPostProcessingBuffers& buffers, unsigned int full
     if (m_iRunStatus == MP_OUTOFMEMORY) postOutOfMemory();
     // A run that did not complete has not applied the parameters: they stay marked as changed.
     if (full && !incomplete) m_bParametersChanged = false;
+    if (kept && !incomplete)
+        kept->Commit(input.get(), samples, std::move(keptStackInput), std::move(keptOperator), operatorKeys);
     MP_UI_SetPanoramaMode(panorama);
     if (full && timingOutput() && !animation()) printLine("END");
     const double ms = MP_UI_GetActualTime() - start;

@@ -10,6 +10,8 @@
 #include <limits>
 
 #include "MP_AvailableMemory.h"
+#include "MP_Random.h"
+#include "MP_Textures.h"
 
 // ---------------------------------------------------------------------------------------------
 // Values at load time
@@ -99,6 +101,52 @@ int MP_POIactive = 0;
 float MP_POIposx = 0.5f;
 float MP_POIposy = 0.5f;
 float MP_POIsize = 0.1f;
+
+// ---------------------------------------------------------------------------------------------
+// Computation settings key
+
+namespace {
+
+// 64-bit FNV-1a over the bytes of each value.
+class SettingsKey {
+public:
+    template <class T>
+    SettingsKey& operator<<(const T& value)
+    {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) m_key = (m_key ^ bytes[i]) * 1099511628211ull;
+        return *this;
+    }
+    std::uint64_t Value() const { return m_key; }
+
+private:
+    std::uint64_t m_key = 14695981039346656037ull;
+};
+
+}  // namespace
+
+std::uint64_t MP_UI_GetComputationSettingsKey()
+{
+    SettingsKey key;
+    key << MP_calcforcemode << MP_maxmemallocsize << MP_idealThreadCount << MP_useMultithreadingMode
+        << MP_pixelperkernelpack << MP_isBatchMode;
+    key << MP_loopstep << MP_kernel_exponent << MP_calculationquality << MP_kernelsamplerate
+        << MP_latitude_optimize_exponent << MP_blurmode;
+    key << MP_PreviewSize << MP_PreviewScaleMode << MP_previewscalefactor << MP_imagesizemode << MP_displayqualitymode
+        << MP_limitpixelmode << MP_heatmapmode << MP_radiusdisplaymode << MP_actualradiussize
+        << MP_displayHDRGammaMode << MP_panoramamode << MP_PainterPanoramaMode << MP_BrushTypeMode
+        << MP_ShowPreviewGenerationMode << MP_ShowNoiseAreaMode << MP_ShowSmartNoiseTextMode;
+    key << MP_LuminanzConv << MP_loadedishdrmode << MP_hdrgammavalue << MP_hdrnormalizemode << MP_deghostlocalmode
+        << MP_deghostlocalmethod << MP_isHDRLuminanceBalanceNeeded.load() << MP_IntegralHDRMultiplier
+        << MP_IntegralHDRFusionMetric << MP_tm3diterations << MP_TonemappingMultipleMode << MP_TMEdgeProtectExponent
+        << MP_TMEdgeProtectExponentSlider << MP_AdaptiveLumPerPixelMode << MP_filmTypeAfterPPMode;
+    key << MP_PPStencilCopyMode << MP_PPSelectiveCalcMode << MP_ppFinishedMode << MP_animMode << MP_animcount
+        << MP_alignmeshsmooth << MP_alignmultipassmode << MP_POIAllowMode << MP_POIactive << MP_POIposx << MP_POIposy
+        << MP_POIsize;
+    key << MP_randomseed << MP_arrayrandomseed;
+    key << MP_texturePointer << MP_textureSizeX << MP_textureSizeY << MP_textureItemsize << MP_textureTyp;
+    return key.Value();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Plain accessor pairs: the setter stores, the getter returns.

@@ -7,6 +7,7 @@
 // thread between engine operations; the two values written while pool tasks run (cancel request
 // and global calculation progress) are atomics.
 #include <atomic>
+#include <cstdint>
 
 // Device of a kernel call (index of MP_maxmemallocsize).
 inline constexpr int MP_CALCMODE_NONE = 0;        // calc force mode: choose per kernel
@@ -316,6 +317,15 @@ void MP_UI_GetDiskSpaceInformationInGB(const char* path, double* totalGB, double
 // 0, or the failed query's negative result with those defaults left in place. The usable value
 // is derived from the total and is only written when totalMB is given.
 int MP_UI_GetMemoryInformation(float* totalMB, float* usableMB);
+
+// ---------------------------------------------------------------------------------------------
+// Key of every setting above a kernel may read, with the state of the random generators
+// (MP_Random.h) and the texture slots (MP_Textures.h): two calls give the same key while none of
+// them changed. The device a kernel runs on is chosen per call from the force mode and the devices'
+// budgets, which the key holds (the calc mode is the last call's). Left out: the run state
+// (calculating mode, cancel request, progress, timing output, animation clock), the view colours
+// and the program switches no kernel reads (saving, history, compression, keys, user block).
+std::uint64_t MP_UI_GetComputationSettingsKey();
 
 // ---------------------------------------------------------------------------------------------
 // Engine-internal: puts every setting above into its start state (the values engine start-up
