@@ -52,6 +52,24 @@ bool MakeBrackets(const std::vector<BracketRun>& runs)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+bool RunExiftool(const std::vector<std::vector<std::string>>& commands)
+{
+    if (commands.empty()) return true;
+    TempDir work;
+    const std::filesystem::path list = work.file("arguments.txt");
+    {
+        // exiftool's argument file: one argument a line, each command ended by -execute.
+        std::ofstream out(list);
+        for (const auto& command : commands) {
+            for (const std::string& word : command) out << word << '\n';
+            out << "-execute\n";
+        }
+        if (!out) return false;
+    }
+    const int status = std::system(("exiftool -@ " + quoted(list.string()) + " > /dev/null 2>&1").c_str());
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 std::vector<std::string> BracketFiles(const std::filesystem::path& folder)
 {
     std::vector<std::pair<int, std::string>> numbered;

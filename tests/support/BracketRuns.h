@@ -20,6 +20,11 @@ struct BracketRun {
 // Runs the tool for every run; true when each ended well.
 bool MakeBrackets(const std::vector<BracketRun>& runs);
 
+// Runs exiftool once for several commands (each the arguments of one exiftool run, one argument a word, as
+// on the command line): what the commands would do one after another, in one process; true when every
+// command succeeded.
+bool RunExiftool(const std::vector<std::vector<std::string>>& commands);
+
 // The exposures a run wrote into folder ("exp_<k>_..."), in the tool's order k; empty when there are none.
 std::vector<std::string> BracketFiles(const std::filesystem::path& folder);
 
