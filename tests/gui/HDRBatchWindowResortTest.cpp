@@ -61,13 +61,11 @@ const std::vector<fs::path>& brackets()
     static TestSupport::TempDir folder;
     static const std::vector<fs::path> files = [] {
         std::vector<fs::path> all;
-        const char* scenes[][3] = {{"data/hdr/mpi_atrium_3.hdr", "a", "12:00"},
-                                   {"data/hdr/Desk.exr", "b", "12:10"},
-                                   {"data/hdr/MtTamWest.exr", "c", "12:20"}};
-        for (const auto& s : scenes) {
-            const auto made = BatchFolders::WriteBracket(folder.path(), s[0], s[1], s[2], 800, 600);
-            all.insert(all.end(), made.begin(), made.end());
-        }
+        const auto made =
+            BatchFolders::WriteBrackets({{folder.path(), "data/hdr/mpi_atrium_3.hdr", "a", "12:00", 800, 600},
+                                         {folder.path(), "data/hdr/Desk.exr", "b", "12:10", 800, 600},
+                                         {folder.path(), "data/hdr/MtTamWest.exr", "c", "12:20", 800, 600}});
+        for (const auto& bracket : made) all.insert(all.end(), bracket.begin(), bracket.end());
         return all;
     }();
     return files;
@@ -285,7 +283,8 @@ TEST(HDRBatchWindowResort, EveryFailureIsListedByNameTheRunGoesOnAndTheSourcesSt
                                    .arg(c.copied)
                                    .arg(c.failures));
         int inTarget = 0;
-        for (const std::string& entry : BatchFolders::Tree(r.target)) inTarget += fs::is_regular_file(r.target / entry) ? 1 : 0;
+        for (const std::string& entry : BatchFolders::Tree(r.target))
+            inTarget += fs::is_regular_file(r.target / entry) ? 1 : 0;
         EXPECT_EQ(inTarget, c.targetFiles);
         EXPECT_EQ(int(BatchFolders::Tree(r.source).size()), c.sourcesLeft);
         if (c.failures == 1) {

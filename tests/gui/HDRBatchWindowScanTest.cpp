@@ -100,7 +100,8 @@ int count(const std::string& text, const std::string& what)
 void writeJpegs(const fs::path& folder, const std::string& prefix, int n, int width = 640, int height = 520)
 {
     for (int k = 0; k < n; ++k)
-        ASSERT_TRUE(BatchFolders::WriteJpeg(folder / (prefix + std::to_string(k) + ".jpg"), width, height, unsigned(k)));
+        ASSERT_TRUE(
+            BatchFolders::WriteJpeg(folder / (prefix + std::to_string(k) + ".jpg"), width, height, unsigned(k)));
 }
 
 }  // namespace
@@ -126,8 +127,8 @@ TEST(HDRBatchWindowScan, AnInvalidSourceClearsTheListAndOnlyANewSourceOrTheDialo
     EXPECT_EQ(s.Counts(), std::vector<int>({1, 1}));
 
     // Empty, relative, missing and a file: the list goes and the window asks for folders.
-    for (const QString& bad : {QString(), QStringLiteral("relative/folder"), folder + "/missing",
-                               folder + "/img0.jpg"}) {
+    for (const QString& bad :
+         {QString(), QStringLiteral("relative/folder"), folder + "/missing", folder + "/img0.jpg"}) {
         SCOPED_TRACE(bad.toStdString());
         s.Load(folder);
         ASSERT_FALSE(s.window.SeriesWidgets().isEmpty());
@@ -183,8 +184,8 @@ TEST(HDRBatchWindowScan, TheScanLogsItsCountsAndKeepsTheFilesOfTheTypeAndTextFil
         const char* filter;
         std::vector<std::string> kept;
     };
-    const Case cases[] = {{"img", {"IMG_0.jpg", "IMG_1.jpg", "X_IMG0.jpg"}}, {"/IMG", {"IMG_0.jpg", "IMG_1.jpg"}},
-                          {"*", {}}};
+    const Case cases[] = {
+        {"img", {"IMG_0.jpg", "IMG_1.jpg", "X_IMG0.jpg"}}, {"/IMG", {"IMG_0.jpg", "IMG_1.jpg"}}, {"*", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
         s.window.TextFilterLineEdit()->setText(QString::fromLatin1(c.filter));
@@ -375,11 +376,12 @@ TEST(HDRBatchWindowScan, ThreeRealBracketsTenMinutesApartAreGroupedAutomatically
     TestSupport::TempDir dir;
     const fs::path folder = dir.file("Belichtungsreihen äöü");
     fs::create_directory(folder);
-    const auto atrium = BatchFolders::WriteBracket(folder, "data/hdr/mpi_atrium_3.hdr", "Atrium", "12:00", 800, 600);
-    const auto desk = BatchFolders::WriteBracket(folder, "data/hdr/Desk.exr", "Büro", "12:10", 800, 600,
-                                                 "--shift 6,4");
-    const auto tam = BatchFolders::WriteBracket(folder, "data/hdr/MtTamWest.exr", "Tam", "12:20", 800, 600);
-    ASSERT_EQ(atrium.size() + desk.size() + tam.size(), 9u)
+    const auto brackets =
+        BatchFolders::WriteBrackets({{folder, "data/hdr/mpi_atrium_3.hdr", "Atrium", "12:00", 800, 600},
+                                     {folder, "data/hdr/Desk.exr", "Büro", "12:10", 800, 600, "--shift 6,4"},
+                                     {folder, "data/hdr/MtTamWest.exr", "Tam", "12:20", 800, 600}});
+    ASSERT_EQ(brackets.size(), 3u) << "make_bracket.py needs python3-numpy and python3-opencv, and exiftool";
+    ASSERT_EQ(brackets[0].size() + brackets[1].size() + brackets[2].size(), 9u)
         << "make_bracket.py needs python3-numpy and python3-opencv, and exiftool";
     const std::string out = s.Load(q(folder));
     EXPECT_EQ(count(out, "Batchfile not loaded: "), 0) << out;

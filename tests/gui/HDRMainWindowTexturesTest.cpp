@@ -5,10 +5,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "BracketRuns.h"
 #include "CEngineSession.h"
 #include "CWindowRegistry.h"
 #include "HDRBatchWindow.h"
@@ -36,12 +36,9 @@ TEST(HDRMainWindowTextures, LoadedOnceAfterALoadAgainAfterANewDocumentAndAroundT
     const QString textures = folder.path() + "/textures/";
     const std::string why = TextureSlots::DrawFiles(textures.toStdString(), {"gr_grain*"});
     if (!why.empty()) GTEST_SKIP() << why;
-    QProcess bracket;
-    bracket.start("/usr/bin/python3",
-                  {QString::fromStdString(TestSupport::SharedPath("tools/make_bracket.py").string()),
-                   QString::fromStdString(TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string()),
-                   folder.path(), "96", "64", "-2", "0", "2", "--jpeg"});
-    ASSERT_TRUE(bracket.waitForFinished(120000));
+    // The files are what counts (their capture data is not read here).
+    TestSupport::MakeBrackets(
+        {{folder.path().toStdString(), TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr"), 96, 64, "-2 0 2 --jpeg"}});
     const QStringList images = {folder.path() + "/exp_0_-2.0.jpg", folder.path() + "/exp_1_+0.0.jpg",
                                 folder.path() + "/exp_2_+2.0.jpg"};
     for (const QString& image : images) ASSERT_TRUE(QFile::exists(image)) << image.toStdString();

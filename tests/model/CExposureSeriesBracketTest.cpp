@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BracketRuns.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "MP_Settings.h"
@@ -23,29 +24,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string python()
+// Runs the bracket tool once for each run, all in one process; the files each run wrote, in exposure
+// order (none for every run when the tool failed).
+std::vector<std::vector<std::string>> makeBrackets(const std::vector<TestSupport::BracketRun>& runs)
 {
-    // The tool needs the system's numpy and OpenCV.
-    return fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    if (!TestSupport::MakeBrackets(runs)) return std::vector<std::vector<std::string>>(runs.size());
+    std::vector<std::vector<std::string>> files;
+    for (const auto& run : runs) files.push_back(TestSupport::BracketFiles(run.folder));
+    return files;
 }
 
-// Runs the bracket tool; the files it wrote, in exposure order.
-std::vector<std::string> makeBracket(const fs::path& out, const std::string& source, int w, int h,
-                                     const std::string& evsAndFlags)
+TestSupport::BracketRun atrium(const fs::path& folder, int w, int h, const std::string& words)
 {
-    const std::string tool = TestSupport::SharedPath("tools/make_bracket.py").string();
-    const std::string cmd = python() + " '" + tool + "' '" + TestSupport::SharedPath("data/hdr/" + source).string() +
-                            "' '" + out.string() + "' " + std::to_string(w) + " " + std::to_string(h) + " " +
-                            evsAndFlags + " > /dev/null";
-    if (ModelTest::Run(cmd) != 0) return {};
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(out))
-        if (entry.path().filename().string().rfind("exp_", 0) == 0) files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-        return std::stoi(fs::path(a).filename().string().substr(4)) <
-               std::stoi(fs::path(b).filename().string().substr(4));
-    });
-    return files;
+    return {folder, TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr"), w, h, words};
+}
+
+std::vector<std::string> makeBracket(const fs::path& out, int w, int h, const std::string& words)
+{
+    return makeBrackets({atrium(out, w, h, words)})[0];
 }
 
 // The radiance the tool saved: every 4th pixel, float32, blue-green-red.
@@ -336,7 +332,7 @@ TEST_F(BracketMerge, HandHeldBracketIsAlignedBeforeTheMerge)
 {
     TestSupport::TempDir dir;
     // Exposure 0 (EV 0) is the one the radiance was not moved for; the others drift and turn.
-    const auto files = makeBracket(dir.path(), "mpi_atrium_3.hdr", 680, 512, "0 -2 2 --shift 4,3 --rotate 0.4");
+    const auto files = makeBracket(dir.path(), 680, 512, "0 -2 2 --shift 4,3 --rotate 0.4");
     ASSERT_EQ(files.size(), 3u);
     const Truth truth = readTruth(dir.file("truth.npy"));
     ASSERT_GT(truth.width, 0);
@@ -373,11 +369,13 @@ TEST_F(BracketMerge, ShakenNightBracketEndsWithEveryFrameOnTheMaster)
     // place, the measure of where it belongs.
     constexpr int kW = 1024, kH = 676;
     TestSupport::TempDir middle, dark, still;
-    const auto middleFiles =
-        makeBracket(middle.path(), "mpi_atrium_3.hdr", kW, kH, "-5 -7 --jpeg --noise 3 --shift 25,-15 --rotate 0.3");
-    const auto darkFiles =
-        makeBracket(dark.path(), "mpi_atrium_3.hdr", kW, kH, "-5 -9 --jpeg --noise 3 --shift -30,20 --rotate -0.4");
-    const auto stillFiles = makeBracket(still.path(), "mpi_atrium_3.hdr", kW, kH, "-5 -7 -9 --jpeg");
+    const auto brackets =
+        makeBrackets({atrium(middle.path(), kW, kH, "-5 -7 --jpeg --noise 3 --shift 25,-15 --rotate 0.3"),
+                      atrium(dark.path(), kW, kH, "-5 -9 --jpeg --noise 3 --shift -30,20 --rotate -0.4"),
+                      atrium(still.path(), kW, kH, "-5 -7 -9 --jpeg")});
+    const auto& middleFiles = brackets[0];
+    const auto& darkFiles = brackets[1];
+    const auto& stillFiles = brackets[2];
     ASSERT_EQ(middleFiles.size(), 2u);
     ASSERT_EQ(darkFiles.size(), 2u);
     ASSERT_EQ(stillFiles.size(), 3u);
@@ -396,19 +394,22 @@ TEST_F(BracketMerge, DarkestFrameOfAShakenNightBracketFollowsItsNeighbourOntoThe
     // of a run of its own; runs with the master's shake and no noise give each frame where it
     // belongs on the master.
     constexpr int kW = 1024, kH = 676;
-    const char* source = "mpi_atrium_3.hdr";
     const std::string masterShake = " --shift -30,20 --rotate -0.4";
     const std::string evs[3] = {"-9", "-7", "-5"};
     TestSupport::TempDir dark, master, truthDir;
-    const auto masterFiles = makeBracket(master.path(), source, kW, kH, "-7 -5 --jpeg --noise 10" + masterShake);
-    const auto darkFiles =
-        makeBracket(dark.path(), source, kW, kH, "-7 -9 --jpeg --noise 10 --shift 25,-15 --rotate 0.3");
+    std::vector<TestSupport::BracketRun> runs = {
+        atrium(master.path(), kW, kH, "-7 -5 --jpeg --noise 10" + masterShake),
+        atrium(dark.path(), kW, kH, "-7 -9 --jpeg --noise 10 --shift 25,-15 --rotate 0.3")};
+    for (const std::string& ev : evs)
+        runs.push_back(atrium(truthDir.file(ev), kW, kH, "-5 " + ev + " --jpeg --no-exif" + masterShake));
+    const auto brackets = makeBrackets(runs);
+    const auto& masterFiles = brackets[0];
+    const auto& darkFiles = brackets[1];
     ASSERT_EQ(masterFiles.size(), 2u);
     ASSERT_EQ(darkFiles.size(), 2u);
     std::vector<std::string> truthFiles;
-    for (const std::string& ev : evs) {
-        const auto files =
-            makeBracket(truthDir.file(ev), source, kW, kH, "-5 " + ev + " --jpeg --no-exif" + masterShake);
+    for (std::size_t i = 0; i < std::size(evs); ++i) {
+        const auto& files = brackets[2 + i];
         ASSERT_EQ(files.size(), 2u);
         truthFiles.push_back(files[1]);
     }
@@ -423,9 +424,10 @@ TEST_F(BracketMerge, MovingObjectLeavesNoGhostAfterDeGhosting)
     TestSupport::TempDir clean, ghosted;
     const int w = 680, h = 512;
     const std::string evs = "0 -2 2";
-    const char* src = "mpi_atrium_3.hdr";
-    const auto cleanFiles = makeBracket(clean.path(), src, w, h, evs);
-    const auto ghostFiles = makeBracket(ghosted.path(), src, w, h, evs + " --ghost");
+    const auto brackets =
+        makeBrackets({atrium(clean.path(), w, h, evs), atrium(ghosted.path(), w, h, evs + " --ghost")});
+    const auto& cleanFiles = brackets[0];
+    const auto& ghostFiles = brackets[1];
     ASSERT_EQ(cleanFiles.size(), 3u);
     ASSERT_EQ(ghostFiles.size(), 3u);
     PreviewFlag fullSize(false);
@@ -461,7 +463,7 @@ TEST_F(BracketMerge, LongBracketKeepsTheDetailOfEveryExposureInAnyLoadOrder)
     TestSupport::TempDir dir;
     std::string evs;
     for (int ev = -7; ev <= 7; ++ev) evs += std::to_string(ev) + " ";
-    const auto files = makeBracket(dir.path(), "mpi_atrium_3.hdr", 680, 512, evs);
+    const auto files = makeBracket(dir.path(), 680, 512, evs);
     ASSERT_EQ(files.size(), 15u);
     PreviewFlag fullSize(false);
     ModelTest::RecordingProgress progress;
@@ -508,8 +510,10 @@ TEST_F(BracketMerge, FramesAreSortedByTheExposureTimeTheirFilesCarry)
     // The shortest frame is so noisy that its mean luminance lies above that of the next longer
     // one; the exposure times the files carry still put it first, in any load order.
     TestSupport::TempDir noisy, clean;
-    const auto shortest = makeBracket(noisy.path(), "mpi_atrium_3.hdr", 680, 512, "-12 --noise 12");
-    const auto others = makeBracket(clean.path(), "mpi_atrium_3.hdr", 680, 512, "-10 -2 0 2");
+    const auto brackets =
+        makeBrackets({atrium(noisy.path(), 680, 512, "-12 --noise 12"), atrium(clean.path(), 680, 512, "-10 -2 0 2")});
+    const auto& shortest = brackets[0];
+    const auto& others = brackets[1];
     ASSERT_EQ(shortest.size(), 1u);
     ASSERT_EQ(others.size(), 4u);
     PreviewFlag fullSize(false);
@@ -538,8 +542,10 @@ TEST_F(BracketMerge, LocalDeGhostingCatchesEveryCopyOfAPlainMovingObject)
     TestSupport::TempDir clean, ghosted;
     const int w = 900, h = 600, n = 5;
     const std::string evs = "-2 -1 0 1 2";
-    const auto cleanFiles = makeBracket(clean.path(), "mpi_atrium_3.hdr", w, h, evs);
-    const auto ghostFiles = makeBracket(ghosted.path(), "mpi_atrium_3.hdr", w, h, evs + " --ghost");
+    const auto brackets =
+        makeBrackets({atrium(clean.path(), w, h, evs), atrium(ghosted.path(), w, h, evs + " --ghost")});
+    const auto& cleanFiles = brackets[0];
+    const auto& ghostFiles = brackets[1];
     ASSERT_EQ(cleanFiles.size(), 5u);
     ASSERT_EQ(ghostFiles.size(), 5u);
     PreviewFlag fullSize(false);

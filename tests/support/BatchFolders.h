@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BracketRuns.h"
 #include "ModelTestSupport.h"
 #include "TestSupport.h"
 
@@ -74,30 +75,53 @@ inline bool SetCaptureTime(const std::filesystem::path& path, const std::string&
                           "' > /dev/null 2>&1") == 0;
 }
 
-// make_bracket.py's JPEG bracket of the radiance map hdr (below the shared data folder) at EV -2, 0
-// and 2 into folder, the files renamed to prefix + "_<k>.jpg" and given the capture time
-// "2026:01:01 <hour>:<minute>:0<k>"; extra are further options of make_bracket.py. The paths; empty
-// when the tool or exiftool failed.
-inline std::vector<std::filesystem::path> WriteBracket(const std::filesystem::path& folder, const std::string& hdr,
-                                                       const std::string& prefix, const std::string& time,
-                                                       int width, int height, const std::string& extra = {})
+// One JPEG bracket of make_bracket.py: the radiance map hdr (below the shared data folder) at EV -2, 0 and
+// 2 into folder, the files renamed to prefix + "_<k>.jpg" and given the capture time
+// "2026:01:01 <time>:0<k>"; extra are further options of make_bracket.py.
+struct BracketSpec {
+    std::filesystem::path folder;
+    std::string hdr, prefix, time;
+    int width = 0, height = 0;
+    std::string extra;
+};
+
+// Writes the brackets (the tool's runs in one process, the capture times in one exiftool run); the paths of
+// each bracket's files in turn, none at all when the tool or exiftool failed.
+inline std::vector<std::vector<std::filesystem::path>> WriteBrackets(const std::vector<BracketSpec>& specs)
 {
-    TestSupport::TempDir scratch;
-    const std::string cmd = "/usr/bin/python3 '" + TestSupport::SharedPath("tools/make_bracket.py").string() + "' '" +
-                            TestSupport::SharedPath(hdr).string() + "' '" + scratch.path().string() + "' " +
-                            std::to_string(width) + " " + std::to_string(height) + " -2 0 2 --jpeg --no-exif " +
-                            extra + " > /dev/null 2>&1";
-    if (ModelTest::Run(cmd) != 0) return {};
-    std::vector<std::filesystem::path> files;
+    std::vector<TestSupport::TempDir> scratch(specs.size());
+    std::vector<TestSupport::BracketRun> runs;
+    for (std::size_t i = 0; i < specs.size(); ++i)
+        runs.push_back({scratch[i].path(), TestSupport::SharedPath(specs[i].hdr), specs[i].width, specs[i].height,
+                        "-2 0 2 --jpeg --no-exif " + specs[i].extra});
+    if (!TestSupport::MakeBrackets(runs)) return {};
+    std::vector<std::vector<std::filesystem::path>> brackets;
+    std::vector<std::vector<std::string>> stamps;
     const char* names[] = {"exp_0_-2.0.jpg", "exp_1_+0.0.jpg", "exp_2_+2.0.jpg"};
-    for (int k = 0; k < 3; ++k) {
-        const std::filesystem::path to = folder / (prefix + "_" + std::to_string(k) + ".jpg");
-        std::error_code error;
-        std::filesystem::copy_file(scratch.path() / names[k], to, error);
-        if (error || !SetCaptureTime(to, "2026:01:01 " + time + ":0" + std::to_string(k))) return {};
-        files.push_back(to);
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        std::vector<std::filesystem::path> files;
+        for (int k = 0; k < 3; ++k) {
+            const std::filesystem::path to = specs[i].folder / (specs[i].prefix + "_" + std::to_string(k) + ".jpg");
+            std::error_code error;
+            std::filesystem::copy_file(scratch[i].path() / names[k], to, error);
+            if (error) return {};
+            stamps.push_back({"-q", "-overwrite_original",
+                              "-IFD0:ModifyDate=2026:01:01 " + specs[i].time + ":0" + std::to_string(k), to.string()});
+            files.push_back(to);
+        }
+        brackets.push_back(std::move(files));
     }
-    return files;
+    if (!TestSupport::RunExiftool(stamps)) return {};
+    return brackets;
+}
+
+// One bracket of WriteBrackets: its paths, empty when the tool or exiftool failed.
+inline std::vector<std::filesystem::path> WriteBracket(const std::filesystem::path& folder, const std::string& hdr,
+                                                       const std::string& prefix, const std::string& time, int width,
+                                                       int height, const std::string& extra = {})
+{
+    const auto brackets = WriteBrackets({{folder, hdr, prefix, time, width, height, extra}});
+    return brackets.empty() ? std::vector<std::filesystem::path>() : brackets[0];
 }
 
 }  // namespace BatchFolders

@@ -6,11 +6,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <functional>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include "BracketRuns.h"
 #include "MP_AlignFrame.h"
 #include "MP_AlignSettings.h"
 #include "MP_Alignment.h"
@@ -490,29 +493,21 @@ Pos bracketScene(const CameraBracket& b, int k, Pos q)
     return {cx + (al * u - be * v) / det, cy + (be * u + al * v) / det};
 }
 
-// The bracket's exposures as 16-bit RGB; an empty list and a message when the tool fails.
-std::vector<Image16> makeCameraBracket(const CameraBracket& b, const TestSupport::TempDir& dir, std::string& error)
+// The tool's run for a bracket into folder.
+TestSupport::BracketRun cameraBracketRun(const CameraBracket& b, const std::filesystem::path& folder)
 {
     char options[160];
     std::snprintf(options, sizeof options, " --jpeg --no-exif --noise %g --shift %g,%g --rotate %g --zoom %g", b.noise,
                   b.dx, b.dy, b.degrees, b.zoomPercent);
-    const std::string command = TestSupport::SharedPath("tools/make_bracket.py").string() + " " +
-                                TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string() + " " +
-                                dir.path().string() + " " + std::to_string(b.width) + " " + std::to_string(b.height) +
-                                " " + b.exposureValues + options + " 2>&1";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, pipe)) output += line;
-        if (pclose(pipe) != 0) error = "the bracket tool failed (it needs python3-numpy and python3-opencv):\n";
-    } else {
-        error = "cannot start ";
-    }
+    return {folder, TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr"), b.width, b.height,
+            std::string(b.exposureValues) + options};
+}
+
+// The bracket's exposures the tool wrote into dir, as 16-bit RGB; an empty list and a message when
+// they are not three of the bracket's sides.
+std::vector<Image16> readCameraBracket(const CameraBracket& b, const TestSupport::TempDir& dir, std::string& error)
+{
     std::vector<Image16> exposures;
-    if (!error.empty()) {
-        error += command + "\n" + output;
-        return exposures;
-    }
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         if (entry.path().extension() == ".jpg") files.push_back(entry.path());
@@ -531,8 +526,8 @@ std::vector<Image16> makeCameraBracket(const CameraBracket& b, const TestSupport
         if (decoded) FreeImage_Unload(decoded);
     }
     if (exposures.size() != 3) {
-        error = "expected three exposures of " + std::to_string(b.width) + " x " + std::to_string(b.height) + ":\n" +
-                output;
+        error = "expected three exposures of " + std::to_string(b.width) + " x " + std::to_string(b.height) +
+                " from the tool's options " + cameraBracketRun(b, dir.path()).words;
         exposures.clear();
     }
     return exposures;
@@ -556,11 +551,17 @@ TEST_F(Alignment, CameraBracketsEndInPlaceAndNoiseIsNotFitted)
         {"well lit, turned and zoomed",     600, 400, "-2 0 2",    2, -4, 6, 0.5, 1.0},
     };
     // clang-format on
-    for (const CameraBracket& b : brackets) {
+    // All four written by one run of the tool.
+    TestSupport::TempDir dirs[std::size(brackets)];
+    std::vector<TestSupport::BracketRun> runs;
+    for (std::size_t i = 0; i < std::size(brackets); ++i) runs.push_back(cameraBracketRun(brackets[i], dirs[i].path()));
+    ASSERT_TRUE(TestSupport::MakeBrackets(runs))
+        << "the bracket tool failed (it needs python3-numpy and python3-opencv)";
+    for (std::size_t i = 0; i < std::size(brackets); ++i) {
+        const CameraBracket& b = brackets[i];
         SCOPED_TRACE(b.name);
-        TestSupport::TempDir dir;
         std::string error;
-        std::vector<Image16> exposures = makeCameraBracket(b, dir, error);
+        std::vector<Image16> exposures = readCameraBracket(b, dirs[i], error);
         ASSERT_TRUE(error.empty()) << error;
         const Image16& master = exposures[1];
         const auto reference = referenceOf(master);
@@ -945,8 +946,8 @@ TEST_F(Alignment, SearchesInARowTakeTheKeptBitmapWithTheSameResults)
                                               &r1.t, &r1.r, &r1.b, reference.data(), &kept);
                 break;
             default:
-                s1 = MP_UI_buildAlignmentRotate(0, work.data(), master.data(), inRow.data(), w_, h_, 1, &b1, &a1,
-                                                &r1.l, &r1.t, &r1.r, &r1.b, reference.data(), &kept);
+                s1 = MP_UI_buildAlignmentRotate(0, work.data(), master.data(), inRow.data(), w_, h_, 1, &b1, &a1, &r1.l,
+                                                &r1.t, &r1.r, &r1.b, reference.data(), &kept);
             }
             const int s2 = runSearch(s, nullptr, master.data(), alone, reference.data(), b2, a2, r2);
             EXPECT_EQ(s1, s2);
@@ -963,8 +964,8 @@ TEST_F(Alignment, SearchesInARowTakeTheKeptBitmapWithTheSameResults)
         std::copy(reference.begin(), reference.end(), work.begin());
         float before = 0, after = 0;
         Rect rect;
-        EXPECT_EQ(MP_UI_buildAlignmentScroll(work.data(), master.data(), inRow.data(), w, h, &before, 1.0f, 1.0f, &after,
-                                             &rect.l, &rect.t, &rect.r, &rect.b, reference.data(), &kept),
+        EXPECT_EQ(MP_UI_buildAlignmentScroll(work.data(), master.data(), inRow.data(), w, h, &before, 1.0f, 1.0f,
+                                             &after, &rect.l, &rect.t, &rect.r, &rect.b, reference.data(), &kept),
                   MP_ALREADYCONGRUENT);
     }
 }
