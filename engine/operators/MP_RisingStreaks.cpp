@@ -12,6 +12,7 @@
 #include "MP_KirlianStreaks.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "MP_StreakLanes.h"
 
 namespace {
 
@@ -121,22 +122,6 @@ struct SeedCursor {
         return false;
     }
 };
-
-// Streaks walked eight at a time, one step each in turn: every step waits for the cells its position
-// points at, and the other walks fill that wait. start(lane) takes the next streak (false when none
-// is left); step(lane) makes one step (false when the lane is free again).
-template <class Lane, class Start, class Step>
-void walkLanes(Start&& start, Step&& step)
-{
-    constexpr int kLanes = 8;
-    Lane lanes[kLanes];
-    bool live[kLanes];
-    int alive = 0;
-    for (int l = 0; l < kLanes; ++l) alive += live[l] = start(lanes[l]);
-    while (alive > 0)
-        for (int l = 0; l < kLanes; ++l)
-            if (live[l] && !step(lanes[l]) && !(live[l] = start(lanes[l]))) --alive;
-}
 
 struct SmokeLane {
     float G, K, H, I, J, L, ageStep;
@@ -317,7 +302,7 @@ void walkTask(const TaskFuncParams& t)
     SeedCursor seeds{first, S, t.y_end, S * seedSet(t), S * seedSet(t), S * seedSets(t), walk.p.width};
     Deposits deposits(walk.p, Walk::kChannels, t.y_start, t.y_end);
     const auto add = [&](int column, int row, int c, float value) { deposits.add(column, row, c, value); };
-    walkLanes<typename Walk::Lane>(
+    MP_walkStreakLanes<typename Walk::Lane>(
         [&](typename Walk::Lane& lane) {
             int column, row;
             while (seeds.next(column, row))
@@ -528,7 +513,7 @@ private:
         const auto add = [glow, Wt](int column, int row, int c, float value) {
             glow[cellOf(column, row, Wt) * Walk::kChannels + c] += MP_fixedStreakGlow(value);
         };
-        walkLanes<Lane>(
+        MP_walkStreakLanes<Lane>(
             [&](Lane& lane) {
                 int column, row;
                 while (seeds.next(column, row))
