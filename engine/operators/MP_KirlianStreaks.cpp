@@ -241,8 +241,8 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
     if (M == 0) return;
     const float spread = std::pow(static_cast<float>(W) * static_cast<float>(H), 0.25f) * 0.5f * 5000.0f;
     const bool curved = std::fabs(p.c) >= 0.001f || p.u >= 0.001f;
-    // Each streak is one chain of dependent steps; eight of them walk in turn so that one waits for
-    // its cells while the others compute. Deposits into one cell in a row are summed in the lane and
+    // Each streak is one chain of dependent steps; several walk in turn (sixteen on the curved walk)
+    // so that one waits for its cells while the others compute. Deposits into one cell in a row are summed in the lane and
     // added at once when the walk moves on: each is still converted on its own, so the sums stay exact
     // and the layer does not depend on how the streaks interleave.
     const auto flush = [](KirlianLane& s) {
@@ -307,6 +307,11 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
                 s.dy += (static_cast<float>(gp[2]) - 32767.0f) * p.c * kToUnit + p.random[2 * at + 1] * p.u * kToUnit;
                 s.py += s.dy;
                 on = !(static_cast<int>(s.py) < 0 || static_cast<int>(s.py) > H - 1);
+                if (on) {  // the next step's slopes and random values, asked for now: the other lanes come first
+                    const std::size_t next = pixelIndex(static_cast<int>(s.px), static_cast<int>(s.py), W);
+                    __builtin_prefetch(p.gradient + 3 * next, 0, 3);
+                    __builtin_prefetch(p.random + 2 * next, 0, 3);
+                }
             }
         }
         if (!on) flush(s);
@@ -328,7 +333,7 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
         return on;
     };
     if (curved)
-        MP_walkStreakLanes<KirlianLane>(start, curvedStep);
+        MP_walkStreakLanes<KirlianLane, 16>(start, curvedStep);
     else
         MP_walkStreakLanes<KirlianLane>(start, straightStep);
 }
