@@ -12,6 +12,7 @@
 #include "MP_LocalContrast.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
+#include "MP_StreakLanes.h"
 
 namespace {
 
@@ -217,6 +218,19 @@ void MP_Task_calcPixelKirlianData(TaskFuncParams t)
     }
 }
 
+namespace {
+
+// One glow streak in flight: position, direction, colour and weight, deposits made and due, and the
+// sums of the deposits into the cell it stands on (pending), added at once when it moves on.
+struct KirlianLane {
+    float px, py, dx, dy, K[3], step[3], I;
+    int k, n;
+    std::uint64_t* pending;
+    std::uint64_t sum[3];
+};
+
+}  // namespace
+
 void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
 {
     const MP_StreakPass& p = passOf(t);
@@ -227,69 +241,101 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
     if (M == 0) return;
     const float spread = std::pow(static_cast<float>(W) * static_cast<float>(H), 0.25f) * 0.5f * 5000.0f;
     const bool curved = std::fabs(p.c) >= 0.001f || p.u >= 0.001f;
-    for (int y = t.y_start; y < t.y_end; ++y)
-        for (int x = 0; x < W; ++x) {
-            const std::size_t i = pixelIndex(x, y, W);
-            const unsigned short* g = p.gradient + 3 * i;
-            const float L = (2.0f * std::fabs(g[1] * kToUnit - 0.5f) - 0.005f) * spread;
-            if (L < 1.0f) continue;
-            const float steps = std::min(L, static_cast<float>(M));
-            const int n = static_cast<int>(steps);
-            const unsigned short* b = p.base + 3 * i;
-            float K[3] = {b[0] * kToUnit, b[1] * kToUnit, b[2] * kToUnit};
-            const float step[3] = {(p.tint[0] - K[0]) / steps, (p.tint[1] - K[1]) / steps, (p.tint[2] - K[2]) / steps};
-            float I = p.I0;
-            float dx = (g[0] * kToUnit - 0.5f) * p.s * 2.0f;
-            float dy = (g[2] * kToUnit - 0.5f) * p.s * 2.0f;
-            // Deposits into one cell in a row are summed here and added at once when the walk moves on:
-            // each is still converted on its own, so the sums stay exact.
-            std::uint64_t* pending = nullptr;
-            std::uint64_t sum[3] = {0, 0, 0};
-            const auto flush = [&] {
-                if (pending)
-                    for (int c = 0; c < 3; ++c)
-                        if (sum[c])
-                            std::atomic_ref<std::uint64_t>(pending[c]).fetch_add(sum[c], std::memory_order_relaxed);
-                sum[0] = sum[1] = sum[2] = 0;
-            };
-            const auto deposit = [&](int X, int Y) {
-                std::uint64_t* cell = p.glow + 3 * pixelIndex(X, Y, W);
-                if (cell != pending) {
-                    flush();
-                    pending = cell;
-                }
+    // Each streak is one chain of dependent steps; several walk in turn (sixteen on the curved walk)
+    // so that one waits for its cells while the others compute. Deposits into one cell in a row are summed in the lane and
+    // added at once when the walk moves on: each is still converted on its own, so the sums stay exact
+    // and the layer does not depend on how the streaks interleave.
+    const auto flush = [](KirlianLane& s) {
+        if (s.pending)
+            for (int c = 0; c < 3; ++c)
+                if (s.sum[c]) std::atomic_ref<std::uint64_t>(s.pending[c]).fetch_add(s.sum[c], std::memory_order_relaxed);
+        s.sum[0] = s.sum[1] = s.sum[2] = 0;
+    };
+    const auto deposit = [&](KirlianLane& s, int X, int Y) {
+        std::uint64_t* cell = p.glow + 3 * pixelIndex(X, Y, W);
+        if (cell != s.pending) {
+            flush(s);
+            s.pending = cell;
+            __builtin_prefetch(cell, 1, 3);  // its sums are added when the streak moves on: have the cell by then
+        }
+        for (int c = 0; c < 3; ++c) {
+            s.sum[c] += MP_fixedStreakGlow(s.K[c] * s.I);
+            s.K[c] += s.step[c];
+        }
+        s.I *= p.q;
+    };
+    int y = t.y_start, x = 0;
+    const auto start = [&](KirlianLane& s) {
+        for (; y < t.y_end; ++y, x = 0)
+            for (; x < W; ++x) {
+                const std::size_t i = pixelIndex(x, y, W);
+                const unsigned short* g = p.gradient + 3 * i;
+                const float L = (2.0f * std::fabs(g[1] * kToUnit - 0.5f) - 0.005f) * spread;
+                if (L < 1.0f) continue;
+                const float steps = std::min(L, static_cast<float>(M));
+                s.n = static_cast<int>(steps);
+                s.k = 0;
+                const unsigned short* b = p.base + 3 * i;
                 for (int c = 0; c < 3; ++c) {
-                    sum[c] += MP_fixedStreakGlow(K[c] * I);
-                    K[c] += step[c];
+                    s.K[c] = b[c] * kToUnit;
+                    s.step[c] = (p.tint[c] - s.K[c]) / steps;
                 }
-                I *= p.q;
-            };
-            if (curved) {
-                float px = static_cast<float>(x), py = static_cast<float>(y);
-                for (int k = 0;;) {
-                    const int X = static_cast<int>(px), Y = static_cast<int>(py);
-                    deposit(X, Y);
-                    if (++k >= n) break;
-                    const std::size_t at = pixelIndex(X, Y, W);
-                    const unsigned short* gp = p.gradient + 3 * at;
-                    dx += (static_cast<float>(gp[0]) - 32767.0f) * p.c * kToUnit + p.random[2 * at] * p.u * kToUnit;
-                    px += dx;
-                    if (static_cast<int>(px) < 0 || static_cast<int>(px) > W - 1) break;
-                    dy += (static_cast<float>(gp[2]) - 32767.0f) * p.c * kToUnit + p.random[2 * at + 1] * p.u * kToUnit;
-                    py += dy;
-                    if (static_cast<int>(py) < 0 || static_cast<int>(py) > H - 1) break;
-                }
-            } else {
-                for (int k = 0; k < n; ++k) {
-                    const int X = static_cast<int>(static_cast<float>(x) + static_cast<float>(k) * dx);
-                    if (X < 0 || X > W - 1) break;
-                    const int Y = static_cast<int>(static_cast<float>(y) + static_cast<float>(k) * dy);
-                    if (Y < 0 || Y > H - 1) break;
-                    deposit(X, Y);
+                s.I = p.I0;
+                s.dx = (g[0] * kToUnit - 0.5f) * p.s * 2.0f;
+                s.dy = (g[2] * kToUnit - 0.5f) * p.s * 2.0f;
+                s.px = static_cast<float>(x);
+                s.py = static_cast<float>(y);
+                s.pending = nullptr;
+                s.sum[0] = s.sum[1] = s.sum[2] = 0;
+                ++x;
+                return true;
+            }
+        return false;
+    };
+    // Curved walk: deposit at the cell, then turn along the slopes and the random field and move.
+    const auto curvedStep = [&](KirlianLane& s) {
+        const int X = static_cast<int>(s.px), Y = static_cast<int>(s.py);
+        deposit(s, X, Y);
+        bool on = ++s.k < s.n;
+        if (on) {
+            const std::size_t at = pixelIndex(X, Y, W);
+            const unsigned short* gp = p.gradient + 3 * at;
+            s.dx += (static_cast<float>(gp[0]) - 32767.0f) * p.c * kToUnit + p.random[2 * at] * p.u * kToUnit;
+            s.px += s.dx;
+            on = !(static_cast<int>(s.px) < 0 || static_cast<int>(s.px) > W - 1);
+            if (on) {
+                s.dy += (static_cast<float>(gp[2]) - 32767.0f) * p.c * kToUnit + p.random[2 * at + 1] * p.u * kToUnit;
+                s.py += s.dy;
+                on = !(static_cast<int>(s.py) < 0 || static_cast<int>(s.py) > H - 1);
+                if (on) {  // the next step's slopes and random values, asked for now: the other lanes come first
+                    const std::size_t next = pixelIndex(static_cast<int>(s.px), static_cast<int>(s.py), W);
+                    __builtin_prefetch(p.gradient + 3 * next, 0, 3);
+                    __builtin_prefetch(p.random + 2 * next, 0, 3);
                 }
             }
-            flush();
         }
+        if (!on) flush(s);
+        return on;
+    };
+    // Straight walk: deposits at the seed plus k times the direction, the column tested first.
+    const auto straightStep = [&](KirlianLane& s) {
+        const int X = static_cast<int>(s.px + static_cast<float>(s.k) * s.dx);
+        bool on = X >= 0 && X <= W - 1;
+        if (on) {
+            const int Y = static_cast<int>(s.py + static_cast<float>(s.k) * s.dy);
+            on = Y >= 0 && Y <= H - 1;
+            if (on) {
+                deposit(s, X, Y);
+                on = ++s.k < s.n;
+            }
+        }
+        if (!on) flush(s);
+        return on;
+    };
+    if (curved)
+        MP_walkStreakLanes<KirlianLane, 16>(start, curvedStep);
+    else
+        MP_walkStreakLanes<KirlianLane>(start, straightStep);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "MP_KirlianStreaks.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "MP_StreakLanes.h"
 
 namespace {
 
@@ -122,22 +123,6 @@ struct SeedCursor {
     }
 };
 
-// Streaks walked eight at a time, one step each in turn: every step waits for the cells its position
-// points at, and the other walks fill that wait. start(lane) takes the next streak (false when none
-// is left); step(lane) makes one step (false when the lane is free again).
-template <class Lane, class Start, class Step>
-void walkLanes(Start&& start, Step&& step)
-{
-    constexpr int kLanes = 8;
-    Lane lanes[kLanes];
-    bool live[kLanes];
-    int alive = 0;
-    for (int l = 0; l < kLanes; ++l) alive += live[l] = start(lanes[l]);
-    while (alive > 0)
-        for (int l = 0; l < kLanes; ++l)
-            if (live[l] && !step(lanes[l]) && !(live[l] = start(lanes[l]))) --alive;
-}
-
 struct SmokeLane {
     float G, K, H, I, J, L, ageStep;
     int k, n;
@@ -160,10 +145,12 @@ struct FireLane {
 // when the seed starts nothing), cell() is the cell the lane's next step deposits into (false when it
 // stands outside the picture: that step would end it), step() makes the step with add(column, row,
 // channel, value) and returns false when the streak has ended. seedStep: seeds on every seedStep-th
-// row and column.
+// row and column; kLanes: streaks walked at once.
 struct SmokeWalk {
     using Lane = SmokeLane;
-    static constexpr int kChannels = 1, seedStep = 2;
+    // Smoke streaks roam fast and far: most steps wait for memory, and many lanes keep many cells
+    // on their way at once.
+    static constexpr int kChannels = 1, seedStep = 2, kLanes = 32;
     const MP_RisingStreaks& p;
     int m;
     float u;
@@ -208,13 +195,17 @@ struct SmokeWalk {
         s.K += s.H;
         if (s.K < 0.0f || s.K >= static_cast<float>(Ht)) return false;
         s.J += s.ageStep;
+        // The next step's cell, asked for now: the other lanes' steps come first.
+        const std::size_t next = cellOf(static_cast<int>(s.G), static_cast<int>(s.K), Wt);
+        __builtin_prefetch(p.glow + next, 1, 3);
+        __builtin_prefetch(p.field + 4 * next, 0, 3);
         return true;
     }
 };
 
 struct FireWalk {
     using Lane = FireLane;
-    static constexpr int kChannels = 3, seedStep = 1;
+    static constexpr int kChannels = 3, seedStep = 1, kLanes = 8;
     const MP_RisingStreaks& p;
     int m;
     float u, gain;
@@ -317,7 +308,7 @@ void walkTask(const TaskFuncParams& t)
     SeedCursor seeds{first, S, t.y_end, S * seedSet(t), S * seedSet(t), S * seedSets(t), walk.p.width};
     Deposits deposits(walk.p, Walk::kChannels, t.y_start, t.y_end);
     const auto add = [&](int column, int row, int c, float value) { deposits.add(column, row, c, value); };
-    walkLanes<typename Walk::Lane>(
+    MP_walkStreakLanes<typename Walk::Lane, Walk::kLanes>(
         [&](typename Walk::Lane& lane) {
             int column, row;
             while (seeds.next(column, row))
@@ -528,7 +519,7 @@ private:
         const auto add = [glow, Wt](int column, int row, int c, float value) {
             glow[cellOf(column, row, Wt) * Walk::kChannels + c] += MP_fixedStreakGlow(value);
         };
-        walkLanes<Lane>(
+        MP_walkStreakLanes<Lane, Walk::kLanes>(
             [&](Lane& lane) {
                 int column, row;
                 while (seeds.next(column, row))

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -273,6 +274,84 @@ TEST_F(StreakMachinery, DepositsOfConcurrentStreaksAreNeverLost)
     m.streaks();
     EXPECT_EQ(m.glow, many);
     EXPECT_FALSE(m.lit().empty());
+}
+
+TEST_F(StreakMachinery, InterleavedStreaksLayTheLayerOfStreaksWalkedOneByOne)
+{
+    // Streaks walk several at a time in turn; every one must still lay exactly the deposits it lays
+    // alone. The plain walk, one seed after the other as the header defines it, against the pass on
+    // a noisy picture: streaks of many lengths, curved and straight, stopping at every edge.
+    const auto plain = [](const Machinery& m) {
+        const MP_StreakPass& p = m.pass;
+        const int W = p.width, H = p.height;
+        constexpr float kUnit = 1.5259022e-5f;
+        int M = 0;
+        for (float v = p.I0; v >= 0.0001f && M < 5000; v *= p.q) ++M;
+        const float spread = std::pow(static_cast<float>(W) * static_cast<float>(H), 0.25f) * 0.5f * 5000.0f;
+        const bool curved = std::fabs(p.c) >= 0.001f || p.u >= 0.001f;
+        std::vector<std::uint64_t> glow(3 * static_cast<std::size_t>(W) * H, 0);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * W + x;
+                const unsigned short* g = &m.gradient[3 * i];
+                const float L = (2.0f * std::fabs(g[1] * kUnit - 0.5f) - 0.005f) * spread;
+                if (L < 1.0f) continue;
+                const float steps = std::min(L, static_cast<float>(M));
+                const int n = static_cast<int>(steps);
+                float K[3], step[3];
+                for (int c = 0; c < 3; ++c) {
+                    K[c] = m.base.at(x, y, c) * kUnit;
+                    step[c] = (p.tint[c] - K[c]) / steps;
+                }
+                float I = p.I0, dx = (g[0] * kUnit - 0.5f) * p.s * 2.0f, dy = (g[2] * kUnit - 0.5f) * p.s * 2.0f;
+                float px = static_cast<float>(x), py = static_cast<float>(y);
+                for (int k = 0; k < n; ++k) {
+                    int X = static_cast<int>(px), Y = static_cast<int>(py);
+                    if (!curved) {
+                        X = static_cast<int>(static_cast<float>(x) + static_cast<float>(k) * dx);
+                        Y = static_cast<int>(static_cast<float>(y) + static_cast<float>(k) * dy);
+                        if (X < 0 || X > W - 1 || Y < 0 || Y > H - 1) break;
+                    }
+                    for (int c = 0; c < 3; ++c) {
+                        glow[3 * (static_cast<std::size_t>(Y) * W + X) + c] += MP_fixedStreakGlow(K[c] * I);
+                        K[c] += step[c];
+                    }
+                    I *= p.q;
+                    if (!curved || k + 1 >= n) continue;
+                    const std::size_t at = static_cast<std::size_t>(Y) * W + X;
+                    const unsigned short* gp = &m.gradient[3 * at];
+                    dx += (static_cast<float>(gp[0]) - 32767.0f) * p.c * kUnit + m.random[2 * at] * p.u * kUnit;
+                    px += dx;
+                    if (static_cast<int>(px) < 0 || static_cast<int>(px) > W - 1) break;
+                    dy += (static_cast<float>(gp[2]) - 32767.0f) * p.c * kUnit + m.random[2 * at + 1] * p.u * kUnit;
+                    py += dy;
+                    if (static_cast<int>(py) < 0 || static_cast<int>(py) > H - 1) break;
+                }
+            }
+        return glow;
+    };
+    struct Case {
+        const char* name;
+        float s, c, u;
+    } cases[] = {{"curved by the slopes and the random field", 0.6f, 0.02f, 0.03f},
+                 {"curved by the random field alone", 0.0f, 0.0f, 0.05f},
+                 {"straight", -0.8f, 0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Machinery m(TestImages::Noise(41, 29, 5));
+        ASSERT_EQ(m.computeGradient(3), MP_SUCCESS);
+        for (std::size_t i = 0; i < m.random.size(); ++i)
+            m.random[i] = static_cast<short>((i * 48271) % 65535 - 32767);
+        m.pass.I0 = 0.01f;
+        m.pass.q = 0.97f;
+        m.pass.s = c.s;
+        m.pass.c = c.c;
+        m.pass.u = c.u;
+        m.pass.tint[1] = 0.2f;
+        m.streaks();
+        ASSERT_GT(m.lit().size(), 100u);
+        EXPECT_EQ(m.glow, plain(m));
+    }
 }
 
 TEST_F(StreakMachinery, MergesReturnTheirSourceOrTheirColourAtTheEnds)
