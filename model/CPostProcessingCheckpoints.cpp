@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "MP_Random.h"
+#include "MP_Task.h"
 #include "SOperator.h"
 
 CPostProcessingCheckpoints::Key& CPostProcessingCheckpoints::Key::Bytes(const void* data, std::size_t size)
@@ -73,6 +74,7 @@ void CPostProcessingCheckpoints::Capture(SPicture& into, std::uint64_t key, int 
     into.randomSeed = MP_UI_GetRandomSeed();
     for (int i = 0; i < MP_ARRAY_RANDOM_SEEDS; ++i) into.arrayRandomSeeds[std::size_t(i)] = MP_UI_GetArrayRandomSeed(i);
     into.denoiseEstimate = denoiseEstimate;
+    into.scratchBytes = MP_GetBufferSize();
     into.valid = true;
 }
 

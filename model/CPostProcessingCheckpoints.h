@@ -38,6 +38,9 @@ public:
         int randomSeed = 0;
         std::vector<int> arrayRandomSeeds;
         float denoiseEstimate = -1.0f;  // the first pass's estimate shown with it, or negative
+        // The engine's scratch buffer size at that point: a run from scratch has it grown by the steps
+        // before, so a run resumed here grows it first and fails as that run would without the memory.
+        std::uint64_t scratchBytes = 0;
     };
 
     // 64-bit FNV-1a over the bytes of the values folded in.

@@ -185,6 +185,8 @@ bool CPostProcessing::Process(CPostProcessingBuffers& buffers, unsigned int full
     m_fDenoiseEstimate = -1.0f;
     if (resume) {
         CPostProcessingCheckpoints::Restore(*resume, buffer);
+        // The steps skipped would have grown the scratch buffer: without that memory the run fails as they would.
+        if (resume->scratchBytes > 0 && MP_UpdateBuffer(resume->scratchBytes) == nullptr) stepFailed(MP_OUTOFMEMORY);
         m_fDenoiseEstimate = resume->denoiseEstimate;
         if (m_fDenoiseEstimate >= 0.0f && MP_UI_GetIsBatchMode() == 0)
             env.showOptimizerEstimate(IPostProcessingEnvironment::OptDenoise, m_fDenoiseEstimate);
