@@ -391,13 +391,13 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsUseTheRangeAndDoNotDarken)
     for (const char* category :
          {"natural", "surreal", "landscape", "architecture", "monochrome", "artistic", "retinex", "glow"})
         EXPECT_GE(perCategory[category], 3) << category;
-    // Mean absolute difference over pixels and channels, 0..1: the nearest two presets are 0.013
-    // apart on this small bracket, most pairs more than 0.04.
+    // Mean absolute difference over pixels and channels, 0..1: the nearest two presets are 0.025
+    // apart on this small bracket, 262 of the 276 pairs more than 0.04.
     for (std::size_t a = 0; a < looks.size(); ++a)
         for (std::size_t b = a + 1; b < looks.size(); ++b) {
             double sum = 0.0;
             for (std::size_t i = 0; i < looks[a].size(); ++i) sum += std::abs(int(looks[a][i]) - int(looks[b][i]));
-            EXPECT_GE(sum / double(looks[a].size()) / 65535.0, 0.01)
+            EXPECT_GE(sum / double(looks[a].size()) / 65535.0, 0.02)
                 << presets[int(a)].toStdString() << " and " << presets[int(b)].toStdString();
         }
     buffers.Free();
