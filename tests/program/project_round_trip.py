@@ -26,6 +26,8 @@ WIDTH, HEIGHT = 600, 400
 # A slow machine shared with other jobs: every wait is generous and ends as soon as its sign shows.
 START_TIMEOUT = 120.0
 STEP_TIMEOUT = 60.0
+# How long a save dialog may hold its typed path before the path is typed again.
+DIALOG_GRACE = 15.0
 UNDER_X = "BRELVIO_ROUND_TRIP_UNDER_X"
 # Largest step of an 8-bit channel, and share of pixels, by which the reopened window may differ;
 # pixels that may differ by more: the tool bar's small histogram redraws its bars from the result.
@@ -57,6 +59,14 @@ def wait_until(what, probe, timeout):
         if time.monotonic() > deadline:
             raise Failure("timed out waiting for " + what)
         time.sleep(0.1)
+
+
+def wait_until_or_none(probe, timeout):
+    """Polls probe until it returns something true or timeout passes; its value, or None."""
+    try:
+        return wait_until("", probe, timeout)
+    except Failure:
+        return None
 
 
 def same_tree(first, second):
@@ -216,19 +226,52 @@ def save_through_dialog(window, keys, path):
     press_in_main_window(window, keys)
     # The dialog's title follows the program's language: it is found as the new window.
     dialog = new_window(before, "the save dialog")
-    xdotool("windowfocus", "--sync", dialog)
-    # The name field has the focus and holds a proposed name: replace it with the full path.
-    xdotool("key", "--clearmodifiers", "ctrl+a")
-    xdotool("type", "--delay", "20", path)
-    xdotool("key", "--clearmodifiers", "Return")
+
+    def type_path():
+        xdotool("windowfocus", "--sync", dialog)
+        # The name field has the focus and holds a proposed name: replace it with the full path.
+        xdotool("key", "--clearmodifiers", "ctrl+a")
+        xdotool("type", "--delay", "20", path)
+        xdotool("key", "--clearmodifiers", "Return")
+    type_path()
+    # Keys sent while the focus moves between the program's windows can reach none of them (there is no
+    # window manager to settle it): a dialog still open with nothing written gets the path once more.
+    def started():
+        # The writer's first files (the data folder, a temporary file) begin with the project's name.
+        name = os.path.splitext(os.path.basename(path))[0]
+        folder = os.path.dirname(path)
+        return any(n.startswith(name) for n in os.listdir(folder)) if os.path.isdir(folder) else False
+    if not wait_until_or_none(lambda: started() or dialog not in visible_windows(), DIALOG_GRACE):
+        print("the save dialog took no path in %.0f s: typed again" % DIALOG_GRACE)
+        type_path()
     # The writer renames the finished project file into place last.
     wait_until(path + " to be written", lambda: os.path.isfile(path), STEP_TIMEOUT)
     wait_until("the save dialog to close", lambda: dialog not in visible_windows(), STEP_TIMEOUT)
 
 
+def mapped_top_windows():
+    """Ids of every mapped top-level window, menus and other windows without a title included."""
+    done = subprocess.run(["xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", ""],
+                          capture_output=True, text=True, timeout=STEP_TIMEOUT)
+    return set(done.stdout.split())
+
+
+def choose_in_file_menu(window, *keys):
+    """Opens the main window's first menu, the file menu, with a click on the left end of its menu bar and
+    chooses an entry with keys. An open menu holds the keyboard, so the keys reach it whether or not the
+    program counts the window as active: without a window manager a window can lose that state when a
+    dialog of its own closes, and a shortcut pressed then is taken by no window."""
+    before = mapped_top_windows()
+    xdotool("mousemove", "--window", window, "20", "10")
+    xdotool("click", "1")
+    wait_until("the file menu to open", lambda: mapped_top_windows() - before, STEP_TIMEOUT)
+    xdotool("key", "--clearmodifiers", *keys)
+
+
 def quit_program(run, window, output):
     before = visible_windows()
-    press_in_main_window(window, "ctrl+q")
+    # "Beenden" is the file menu's last entry: Up from no entry chooses it.
+    choose_in_file_menu(window, "Up", "Return")
     # The document was just saved: no save question may stand in the way of the quit.
     def ended_or_asked():
         if run.process.poll() is not None:
