@@ -88,7 +88,12 @@ class Screen:
                 if (text in word if part else word == text) and (where is None or where(x, y)):
                     return (x, y)
             return None
-        return rt.wait_until("the word %r on the screen" % text, probe, rt.STEP_TIMEOUT)
+        try:
+            return rt.wait_until("the word %r on the screen" % text, probe, rt.STEP_TIMEOUT)
+        except rt.Failure as failure:
+            if isinstance(where, Dock) and where.found is None:
+                raise rt.Failure("%s (the %s dock's edge was not found in the last screenshot)" % (failure, where.side))
+            raise
 
     def click(self, at, times=1):
         rt.xdotool("mousemove", str(at[0]), str(at[1]))
@@ -121,7 +126,8 @@ class Dock:
         self.found = None
 
     def rectangle(self, screen_picture):
-        """(left, top, right, bottom) of the dock in screen pixels; a Failure when no separator is found."""
+        """(left, top, right, bottom) of the dock in screen pixels; an empty rectangle when no separator is
+        found."""
         import numpy
         w = self.window
         inside = screen_picture[w.y:w.y + w.height, w.x:w.x + w.width].astype(numpy.int16)
@@ -138,7 +144,9 @@ class Dock:
             candidates = range(middle, int(w.width * DOCK_REACH), -1)
             column = next((x for x in candidates if even[x] and even[x + 1] and edge[x - 1]), None)
         if column is None:
-            raise rt.Failure("the %s dock's edge is not on the screen" % self.side)
+            # Between two paints of a new layout: nothing is read from this screenshot, the next is looked at.
+            self.found = None
+            return (0, 0, 0, 0)
         # The dock starts where the column's run of its middle row's colour does (below the tool bars) and
         # reaches the window's bottom: the run may end above the dock's last row, at the central picture's
         # bottom bar.
