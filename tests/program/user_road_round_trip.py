@@ -27,8 +27,15 @@ import project_round_trip as rt  # noqa: E402
 UNDER_X = "BRELVIO_USER_ROAD_UNDER_X"
 # Text recognition reads the small interface font at three times its size, light on dark turned dark on light.
 ENLARGE = 3
-# Screen pixels read beyond a band's line: more than half of the widest word looked for.
-BAND_MARGIN = 150
+# A dock's edge towards the central picture: the separator, a few columns of one colour (to within LEVELS of
+# 8 bits) from the top of the window's middle rows to their bottom (SEPARATOR_ROWS, shares of the window's
+# height), beside a column that differs by more than EDGE_STEP on at least EDGE_SHARE of those rows. It is
+# looked for from the window's middle outwards, up to DOCK_REACH of the width from the side.
+SEPARATOR_ROWS = (0.25, 0.85)
+LEVELS = 2
+EDGE_STEP = 8
+EDGE_SHARE = 0.9
+DOCK_REACH = 0.1
 # The central picture: the middle of the window, between the docks, in every layout of the docks' widths.
 PICTURE = (0.35, 0.40, 0.65, 0.62)  # left, top, right, bottom as shares of the window
 # Dock keys a reopen need not write again as the first save did (the pointer, the film type reset by design).
@@ -56,28 +63,37 @@ class Screen:
         cv2.imwrite(path, picture)
         return picture
 
-    def words(self, name, band=None):
-        """(text, x, y) of every word on the screen, at the word's centre in screen pixels; with a band, of the
-        columns that hold the band's words (text recognition of the whole screen costs a second and more)."""
+    def words(self, name, area=None):
+        """(text, x, y) of every word on the screen, at the word's centre in screen pixels; with an area, of the
+        area's rectangle only (a dock, a dialog), so that what lies beside it (the finished picture, the black
+        screen round the window) changes neither what is read nor the cost (a second and more for the screen)."""
         import cv2
         picture = self.shot(name)
-        left, right = band.columns(picture.shape[1]) if band else (0, picture.shape[1])
-        big = cv2.resize(picture[:, left:right], None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC)
+        left, top, right, bottom = area.rectangle(picture) if area else (0, 0, picture.shape[1], picture.shape[0])
+        if right <= left or bottom <= top:
+            return []
+        big = cv2.resize(picture[top:bottom, left:right], None, fx=ENLARGE, fy=ENLARGE,
+                         interpolation=cv2.INTER_CUBIC)
         path = os.path.join(self.output, "ocr.png")
         cv2.imwrite(path, 255 - cv2.cvtColor(big, cv2.COLOR_BGR2GRAY))
         # A frame's edge beside a word is read as a quote or a bar.
-        found = [(text.strip("‘’'\"`|"), x + left, y) for text, x, y in rt.recognised_words(path, ENLARGE)]
+        found = [(text.strip("‘’'\"`|"), x + left, y + top) for text, x, y in rt.recognised_words(path, ENLARGE)]
         return [(text, x, y) for text, x, y in found if text]
 
     def find(self, text, name, where=None, part=False):
-        """The centre of the first word that is text (or holds it, with part) in the band where (anywhere when
-        None), waiting until the screen shows it."""
+        """The centre of the first word that is text (or holds it, with part) in the area where (anywhere on
+        the screen when None), waiting until the screen shows it."""
         def probe():
             for word, x, y in self.words(name, where):
                 if (text in word if part else word == text) and (where is None or where(x, y)):
                     return (x, y)
             return None
-        return rt.wait_until("the word %r on the screen" % text, probe, rt.STEP_TIMEOUT)
+        try:
+            return rt.wait_until("the word %r on the screen" % text, probe, rt.STEP_TIMEOUT)
+        except rt.Failure as failure:
+            if isinstance(where, Dock) and where.found is None:
+                raise rt.Failure("%s (the %s dock's edge was not found in the last screenshot)" % (failure, where.side))
+            raise
 
     def click(self, at, times=1):
         rt.xdotool("mousemove", str(at[0]), str(at[1]))
@@ -99,20 +115,79 @@ class Screen:
             rt.xdotool("click", "5" if down else "4")
 
 
-class Band:
-    """The screen's columns left or right of a line: whether a word's centre lies there, and the columns text
-    recognition reads for it (BAND_MARGIN wider, so that a word whose centre lies inside is read whole)."""
+class Dock:
+    """A dock of the main window as it stands on the screen: the rectangle from the window's side to the
+    separator between the dock and the central picture, as high as the separator, found anew in every
+    screenshot (the docks' widths follow their contents and the layout); whether a word's centre lies in the
+    rectangle last found."""
 
-    def __init__(self, after=None, before=None):
-        self.after, self.before = after, before
+    def __init__(self, window, side):
+        self.window, self.side = window, side
+        self.found = None
+
+    def rectangle(self, screen_picture):
+        """(left, top, right, bottom) of the dock in screen pixels; an empty rectangle when no separator is
+        found."""
+        import numpy
+        w = self.window
+        inside = screen_picture[w.y:w.y + w.height, w.x:w.x + w.width].astype(numpy.int16)
+        first, last = (int(w.height * share) for share in SEPARATOR_ROWS)
+        rows = inside[first:last]
+        even = (numpy.abs(rows - rows[len(rows) // 2]).max(axis=2) <= LEVELS).all(axis=0)
+        # edge[x]: columns x and x + 1 differ on (nearly) every row.
+        edge = (numpy.abs(rows[:, 1:] - rows[:, :-1]).max(axis=2) > EDGE_STEP).mean(axis=0) >= EDGE_SHARE
+        middle = w.width // 2
+        if self.side == "right":
+            candidates = range(middle, int(w.width * (1 - DOCK_REACH)))
+            column = next((x for x in candidates if even[x] and even[x - 1] and edge[x]), None)
+        else:
+            candidates = range(middle, int(w.width * DOCK_REACH), -1)
+            column = next((x for x in candidates if even[x] and even[x + 1] and edge[x - 1]), None)
+        if column is None:
+            # Between two paints of a new layout: nothing is read from this screenshot, the next is looked at.
+            self.found = None
+            return (0, 0, 0, 0)
+        # The dock starts where the column's run of its middle row's colour does (below the tool bars) and
+        # reaches the window's bottom: the run may end above the dock's last row, at the central picture's
+        # bottom bar.
+        same = numpy.abs(inside[:, column] - inside[w.height // 2, column]).max(axis=1) <= LEVELS
+        top = w.height // 2
+        while top > 0 and same[top - 1]:
+            top -= 1
+        left, right = (column + 1, w.width) if self.side == "right" else (0, column)
+        self.found = (w.x + left, w.y + top, w.x + right, w.y + w.height)
+        return self.found
 
     def __call__(self, x, y):
-        return (self.after is None or x > self.after) and (self.before is None or x < self.before)
+        if self.found is None:
+            return False
+        left, top, right, bottom = self.found
+        return left <= x < right and top <= y < bottom
 
-    def columns(self, width):
-        left = 0 if self.after is None else max(0, int(self.after) - BAND_MARGIN)
-        right = width if self.before is None else min(width, int(self.before) + BAND_MARGIN)
-        return left, right
+
+class NewWindow:
+    """The rectangle of the largest top-level window mapped after the windows before (a question rather than
+    a tool tip), empty until one is."""
+
+    def __init__(self, before):
+        self.before = before
+
+    def rectangle(self, screen_picture):
+        height, width = screen_picture.shape[:2]
+        found = (0, 0, 0, 0)
+        for shown in (w for w in rt.visible_windows() if w not in self.before):
+            geometry = dict(item.split("=") for item in rt.xdotool("getwindowgeometry", "--shell", shown,
+                                                                   check_result=False) if "=" in item)
+            if not {"X", "Y", "WIDTH", "HEIGHT"} <= set(geometry):
+                continue  # closed while it was asked about
+            x, y = max(0, int(geometry["X"])), max(0, int(geometry["Y"]))
+            box = (x, y, min(width, x + int(geometry["WIDTH"])), min(height, y + int(geometry["HEIGHT"])))
+            if (box[2] - box[0]) * (box[3] - box[1]) > (found[2] - found[0]) * (found[3] - found[1]):
+                found = box
+        return found
+
+    def __call__(self, x, y):
+        return True  # the words read are the window's own
 
 
 class Window:
@@ -123,8 +198,8 @@ class Window:
         geometry = dict(item.split("=") for item in rt.xdotool("getwindowgeometry", "--shell", window) if "=" in item)
         self.x, self.y = int(geometry["X"]), int(geometry["Y"])
         self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
-        self.right_dock = Band(after=self.x + self.width * 0.65)
-        self.left_dock = Band(before=self.x + self.width * 0.35)
+        self.right_dock = Dock(self, "right")
+        self.left_dock = Dock(self, "left")
 
     def picture(self, screen_picture):
         left, top, right, bottom = PICTURE
@@ -215,8 +290,9 @@ def build_the_project(run, screen, window):
     # user removes them (a double click on the row, then "Yes").
     _, at, words = chosen_filters(screen, window, "stack")
     while stack_rows(window, at, words, "bwpoint", part=True):
+        before = rt.visible_windows()
         screen.click(stack_rows(window, at, words, "bwpoint", part=True)[0], times=2)
-        screen.click(screen.find("Yes", "question"))
+        screen.click(screen.find("Yes", "question", NewWindow(before)))
         settle(run)
         _, at, words = chosen_filters(screen, window, "stack")
     # The added operator, the stack's last row, selected: its page shows; its intensity set to 70 %.
