@@ -13,6 +13,7 @@
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_StreakLanes.h"
+#include "MP_StreakTiles.h"
 
 namespace {
 
@@ -220,11 +221,118 @@ void MP_Task_calcPixelKirlianData(TaskFuncParams t)
 
 namespace {
 
-// One glow streak in flight: position, direction, colour and weight, deposits made and due, and the
-// sums of the deposits into the cell it stands on (pending), added at once when it moves on.
-struct KirlianLane {
+// One glow streak in flight: position, direction, colour and weight, deposits made and due.
+struct GlowStreak {
     float px, py, dx, dy, K[3], step[3], I;
     int k, n;
+};
+
+// The glow streaks of a pass, whoever walks them: start() sets a streak up from its seed pixel
+// (false when the pixel sends none); cell() is the cell of the streak's next deposit (false when that
+// stands outside the picture: the streak ends there); stepAt() makes the deposit there through
+// add(channel, value) and the move after it, false when the streak has ended. With step() it is the
+// walk of the tiled runner (MP_StreakTiles.h); the task walks it with its own deposits.
+struct GlowWalk {
+    using Lane = GlowStreak;
+    // Curved streaks wait for their slopes at every step: sixteen walk in turn.
+    static constexpr int kChannels = 3, seedStep = 1, kLanes = 16;
+    const MP_StreakPass& p;
+    int M = 0;
+    float spread = 0.0f;
+    bool curved = false;
+
+    explicit GlowWalk(const MP_StreakPass& pass)
+        : p(pass),
+          spread(std::pow(static_cast<float>(pass.width) * static_cast<float>(pass.height), 0.25f) * 0.5f * 5000.0f),
+          curved(std::fabs(pass.c) >= 0.001f || pass.u >= 0.001f)
+    {
+        if (p.I0 >= 0.0001f)
+            for (float v = p.I0; v >= 0.0001f && M < 5000; v *= p.q) ++M;
+    }
+    int width() const { return p.width; }
+    int height() const { return p.height; }
+    std::uint64_t* glow() const { return p.glow; }
+    bool idle() const { return M == 0; }
+
+    bool start(int x, int y, GlowStreak& s) const
+    {
+        const std::size_t i = pixelIndex(x, y, p.width);
+        const unsigned short* g = p.gradient + 3 * i;
+        const float L = (2.0f * std::fabs(g[1] * kToUnit - 0.5f) - 0.005f) * spread;
+        if (L < 1.0f) return false;
+        const float steps = std::min(L, static_cast<float>(M));
+        s.n = static_cast<int>(steps);
+        s.k = 0;
+        const unsigned short* b = p.base + 3 * i;
+        for (int c = 0; c < 3; ++c) {
+            s.K[c] = b[c] * kToUnit;
+            s.step[c] = (p.tint[c] - s.K[c]) / steps;
+        }
+        s.I = p.I0;
+        s.dx = (g[0] * kToUnit - 0.5f) * p.s * 2.0f;
+        s.dy = (g[2] * kToUnit - 0.5f) * p.s * 2.0f;
+        s.px = static_cast<float>(x);
+        s.py = static_cast<float>(y);
+        return true;
+    }
+    // Curved walk: the cell under the position. Straight walk: the seed plus k times the direction,
+    // the column tested first.
+    bool cell(const GlowStreak& s, int& X, int& Y) const
+    {
+        if (curved) {
+            X = static_cast<int>(s.px);
+            Y = static_cast<int>(s.py);
+            return true;  // every move out of the picture has ended the streak
+        }
+        X = static_cast<int>(s.px + static_cast<float>(s.k) * s.dx);
+        if (X < 0 || X > p.width - 1) return false;
+        Y = static_cast<int>(s.py + static_cast<float>(s.k) * s.dy);
+        return Y >= 0 && Y <= p.height - 1;
+    }
+    template <class Deposit>
+    void deposit(GlowStreak& s, Deposit& add) const
+    {
+        for (int c = 0; c < 3; ++c) {
+            add(c, s.K[c] * s.I);
+            s.K[c] += s.step[c];
+        }
+        s.I *= p.q;
+    }
+    // The step at the cell (X, Y) that cell() gave.
+    template <class Deposit>
+    bool stepAt(GlowStreak& s, int X, int Y, Deposit&& add) const
+    {
+        deposit(s, add);
+        if (++s.k >= s.n) return false;
+        if (!curved) return true;
+        // Curved walk: after the deposit turn along the slopes and the random field and move.
+        const int W = p.width, H = p.height;
+        const std::size_t at = pixelIndex(X, Y, W);
+        const unsigned short* gp = p.gradient + 3 * at;
+        s.dx += (static_cast<float>(gp[0]) - 32767.0f) * p.c * kToUnit + p.random[2 * at] * p.u * kToUnit;
+        s.px += s.dx;
+        if (static_cast<int>(s.px) < 0 || static_cast<int>(s.px) > W - 1) return false;
+        s.dy += (static_cast<float>(gp[2]) - 32767.0f) * p.c * kToUnit + p.random[2 * at + 1] * p.u * kToUnit;
+        s.py += s.dy;
+        if (static_cast<int>(s.py) < 0 || static_cast<int>(s.py) > H - 1) return false;
+        // The next step's slopes and random values, asked for now: the other lanes come first.
+        const std::size_t next = pixelIndex(static_cast<int>(s.px), static_cast<int>(s.py), W);
+        __builtin_prefetch(p.gradient + 3 * next, 0, 3);
+        __builtin_prefetch(p.random + 2 * next, 0, 3);
+        return true;
+    }
+    template <class Add>
+    bool step(GlowStreak& s, Add&& add) const
+    {
+        int X = 0, Y = 0;
+        cell(s, X, Y);  // inside: the runner asked before the step
+        return stepAt(s, X, Y, [&](int c, float value) { add(X, Y, c, value); });
+    }
+};
+
+// A streak of the task walk, with the sums of its deposits into the cell it stands on (pending),
+// added at once when it moves on.
+struct KirlianLane : GlowStreak {
     std::uint64_t* pending;
     std::uint64_t sum[3];
 };
@@ -234,15 +342,11 @@ struct KirlianLane {
 void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
 {
     const MP_StreakPass& p = passOf(t);
-    const int W = p.width, H = p.height;
-    int M = 0;
-    if (p.I0 >= 0.0001f)
-        for (float v = p.I0; v >= 0.0001f && M < 5000; v *= p.q) ++M;
-    if (M == 0) return;
-    const float spread = std::pow(static_cast<float>(W) * static_cast<float>(H), 0.25f) * 0.5f * 5000.0f;
-    const bool curved = std::fabs(p.c) >= 0.001f || p.u >= 0.001f;
-    // Each streak is one chain of dependent steps; several walk in turn (sixteen on the curved walk)
-    // so that one waits for its cells while the others compute. Deposits into one cell in a row are summed in the lane and
+    const GlowWalk walk(p);
+    if (walk.idle()) return;
+    const int W = p.width;
+    // Each streak is one chain of dependent steps; several walk in turn so that one waits for its
+    // cells while the others compute. Deposits into one cell in a row are summed in the lane and
     // added at once when the walk moves on: each is still converted on its own, so the sums stay exact
     // and the layer does not depend on how the streaks interleave.
     const auto flush = [](KirlianLane& s) {
@@ -251,91 +355,41 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
                 if (s.sum[c]) std::atomic_ref<std::uint64_t>(s.pending[c]).fetch_add(s.sum[c], std::memory_order_relaxed);
         s.sum[0] = s.sum[1] = s.sum[2] = 0;
     };
-    const auto deposit = [&](KirlianLane& s, int X, int Y) {
-        std::uint64_t* cell = p.glow + 3 * pixelIndex(X, Y, W);
-        if (cell != s.pending) {
-            flush(s);
-            s.pending = cell;
-            __builtin_prefetch(cell, 1, 3);  // its sums are added when the streak moves on: have the cell by then
-        }
-        for (int c = 0; c < 3; ++c) {
-            s.sum[c] += MP_fixedStreakGlow(s.K[c] * s.I);
-            s.K[c] += s.step[c];
-        }
-        s.I *= p.q;
-    };
     int y = t.y_start, x = 0;
     const auto start = [&](KirlianLane& s) {
         for (; y < t.y_end; ++y, x = 0)
-            for (; x < W; ++x) {
-                const std::size_t i = pixelIndex(x, y, W);
-                const unsigned short* g = p.gradient + 3 * i;
-                const float L = (2.0f * std::fabs(g[1] * kToUnit - 0.5f) - 0.005f) * spread;
-                if (L < 1.0f) continue;
-                const float steps = std::min(L, static_cast<float>(M));
-                s.n = static_cast<int>(steps);
-                s.k = 0;
-                const unsigned short* b = p.base + 3 * i;
-                for (int c = 0; c < 3; ++c) {
-                    s.K[c] = b[c] * kToUnit;
-                    s.step[c] = (p.tint[c] - s.K[c]) / steps;
+            while (x < W)
+                if (walk.start(x++, y, s)) {
+                    s.pending = nullptr;
+                    s.sum[0] = s.sum[1] = s.sum[2] = 0;
+                    return true;
                 }
-                s.I = p.I0;
-                s.dx = (g[0] * kToUnit - 0.5f) * p.s * 2.0f;
-                s.dy = (g[2] * kToUnit - 0.5f) * p.s * 2.0f;
-                s.px = static_cast<float>(x);
-                s.py = static_cast<float>(y);
-                s.pending = nullptr;
-                s.sum[0] = s.sum[1] = s.sum[2] = 0;
-                ++x;
-                return true;
-            }
         return false;
     };
-    // Curved walk: deposit at the cell, then turn along the slopes and the random field and move.
-    const auto curvedStep = [&](KirlianLane& s) {
-        const int X = static_cast<int>(s.px), Y = static_cast<int>(s.py);
-        deposit(s, X, Y);
-        bool on = ++s.k < s.n;
+    const auto step = [&](KirlianLane& s) {
+        int X, Y;
+        bool on = walk.cell(s, X, Y);
         if (on) {
-            const std::size_t at = pixelIndex(X, Y, W);
-            const unsigned short* gp = p.gradient + 3 * at;
-            s.dx += (static_cast<float>(gp[0]) - 32767.0f) * p.c * kToUnit + p.random[2 * at] * p.u * kToUnit;
-            s.px += s.dx;
-            on = !(static_cast<int>(s.px) < 0 || static_cast<int>(s.px) > W - 1);
-            if (on) {
-                s.dy += (static_cast<float>(gp[2]) - 32767.0f) * p.c * kToUnit + p.random[2 * at + 1] * p.u * kToUnit;
-                s.py += s.dy;
-                on = !(static_cast<int>(s.py) < 0 || static_cast<int>(s.py) > H - 1);
-                if (on) {  // the next step's slopes and random values, asked for now: the other lanes come first
-                    const std::size_t next = pixelIndex(static_cast<int>(s.px), static_cast<int>(s.py), W);
-                    __builtin_prefetch(p.gradient + 3 * next, 0, 3);
-                    __builtin_prefetch(p.random + 2 * next, 0, 3);
-                }
+            std::uint64_t* cell = p.glow + 3 * pixelIndex(X, Y, W);
+            if (cell != s.pending) {
+                flush(s);
+                s.pending = cell;
+                __builtin_prefetch(cell, 1, 3);  // its sums are added when the streak moves on: have the cell by then
             }
+            on = walk.stepAt(s, X, Y, [&s](int c, float value) { s.sum[c] += MP_fixedStreakGlow(value); });
         }
         if (!on) flush(s);
         return on;
     };
-    // Straight walk: deposits at the seed plus k times the direction, the column tested first.
-    const auto straightStep = [&](KirlianLane& s) {
-        const int X = static_cast<int>(s.px + static_cast<float>(s.k) * s.dx);
-        bool on = X >= 0 && X <= W - 1;
-        if (on) {
-            const int Y = static_cast<int>(s.py + static_cast<float>(s.k) * s.dy);
-            on = Y >= 0 && Y <= H - 1;
-            if (on) {
-                deposit(s, X, Y);
-                on = ++s.k < s.n;
-            }
-        }
-        if (!on) flush(s);
-        return on;
-    };
-    if (curved)
-        MP_walkStreakLanes<KirlianLane, 16>(start, curvedStep);
+    if (walk.curved)
+        MP_walkStreakLanes<KirlianLane, 16>(start, step);
     else
-        MP_walkStreakLanes<KirlianLane>(start, straightStep);
+        MP_walkStreakLanes<KirlianLane>(start, step);
+}
+
+int MP_runKirlianStreaks(const MP_StreakPass& pass)
+{
+    return MP_StreakTiles<GlowWalk>(GlowWalk(pass), pass.tileColumns, pass.tileRows).run();
 }
 
 namespace {

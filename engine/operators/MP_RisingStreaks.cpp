@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <new>
 
 #include "MP_Geometry.h"
@@ -13,6 +12,7 @@
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_StreakLanes.h"
+#include "MP_StreakTiles.h"
 
 namespace {
 
@@ -104,25 +104,6 @@ int MP_risingStepLimit(float g0, float lambda, int height)
 
 namespace {
 
-// The seeds of a task in order (rows, then columns), handed out one at a time.
-struct SeedCursor {
-    int row, rowStep, rowEnd, column, firstColumn, columnStep, width;
-    bool next(int& seedColumn, int& seedRow)
-    {
-        while (row < rowEnd) {
-            if (column < width) {
-                seedColumn = column;
-                seedRow = row;
-                column += columnStep;
-                return true;
-            }
-            row += rowStep;
-            column = firstColumn;
-        }
-        return false;
-    }
-};
-
 struct SmokeLane {
     float G, K, H, I, J, L, ageStep;
     int k, n;
@@ -159,6 +140,10 @@ struct SmokeWalk {
         : p(pass), m(MP_risingStepLimit(pass.g0, pass.lambda, pass.height)), u(sizeRoot(pass))
     {
     }
+    int width() const { return p.width; }
+    int height() const { return p.height; }
+    std::uint64_t* glow() const { return p.glow; }
+    bool idle() const { return m == 0; }
     bool start(int B, int j, SmokeLane& s) const
     {
         const float v = opacityAt(p, B, j);
@@ -215,6 +200,10 @@ struct FireWalk {
           gain(pass.scale * kToUnit)
     {
     }
+    int width() const { return p.width; }
+    int height() const { return p.height; }
+    std::uint64_t* glow() const { return p.glow; }
+    bool idle() const { return m == 0; }
     // A position above or left of the picture has left it, however little.
     static bool inside(float at, int side) { return at >= 0.0f && static_cast<int>(at) < side; }
 
@@ -305,7 +294,7 @@ void walkTask(const TaskFuncParams& t)
     const int S = Walk::seedStep;
     // Rows of the whole task image's seed pattern, wherever a pass starts: the same seeds for any split.
     const int first = (t.y_start + S - 1) / S * S;
-    SeedCursor seeds{first, S, t.y_end, S * seedSet(t), S * seedSet(t), S * seedSets(t), walk.p.width};
+    MP_StreakSeeds seeds{first, S, t.y_end, S * seedSet(t), S * seedSet(t), S * seedSets(t), walk.p.width};
     Deposits deposits(walk.p, Walk::kChannels, t.y_start, t.y_end);
     const auto add = [&](int column, int row, int c, float value) { deposits.add(column, row, c, value); };
     MP_walkStreakLanes<typename Walk::Lane, Walk::kLanes>(
@@ -324,248 +313,12 @@ void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t) { walkTask<SmokeWalk>(t); }
 
 void MP_Task_calcPixelFireStreaks(TaskFuncParams t) { walkTask<FireWalk>(t); }
 
-namespace {
+int MP_runSmokeStreaks(const MP_RisingStreaks& pass)
+{
+    return MP_StreakTiles<SmokeWalk>(SmokeWalk(pass), pass.tileColumns, pass.tileRows).run();
+}
 
-// The streaks of a whole pass walked tile by tile. The task image is cut into tiles of tileColumns x
-// tileRows cells. Round r starts the seeds of the r-th row of tiles; in a round each tile that holds
-// streaks belongs to one task alone, which walks them (its new ones first) with plain adds into its
-// own cells until each has ended or stands in another tile, whose queue for the next round takes it.
-// A tile's cells and slopes stay in the cache while its streaks walk, no deposit needs an atomic add,
-// and no cell is written by two cores at once; streaks that roam hundreds of rows from their seeds
-// would otherwise wait for memory at almost every step. Every streak makes the same steps as in the
-// tasks, and integer sums do not depend on the order of their adds: the layer is the tasks' one, on
-// any number of threads. Streaks in flight: about those of two rows of tiles, in chunks from a pool.
-template <class Walk>
-class TiledWalk {
-public:
-    using Lane = typename Walk::Lane;
-
-    explicit TiledWalk(const MP_RisingStreaks& pass)
-        : walk_(pass), columns_(std::max(1, pass.tileColumns)), rows_(std::max(1, pass.tileRows)),
-          tilesX_((pass.width + columns_ - 1) / columns_), tilesY_((pass.height + rows_ - 1) / rows_)
-    {
-    }
-    TiledWalk(const TiledWalk&) = delete;
-    TiledWalk& operator=(const TiledWalk&) = delete;
-    ~TiledWalk()
-    {
-        while (blocks_) {
-            Block* b = blocks_;
-            blocks_ = b->next;
-            delete b;
-        }
-    }
-
-    int run()
-    {
-        const MP_RisingStreaks& p = walk_.p;
-        if (walk_.m == 0 || p.width <= 0 || p.height <= 0) return MP_SUCCESS;
-        const std::size_t tiles = static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_);
-        for (int k = 0; k < 2; ++k) {
-            queued_[k].reset(new (std::nothrow) std::atomic<Chunk*>[tiles]);
-            waiting_[k].reset(new (std::nothrow) std::atomic<int>[tiles]);
-            listed_[k].reset(new (std::nothrow) int[tiles]);
-            if (!queued_[k] || !waiting_[k] || !listed_[k]) return MP_OUTOFMEMORY;
-            for (std::size_t i = 0; i < tiles; ++i) {
-                queued_[k][i].store(nullptr, std::memory_order_relaxed);
-                waiting_[k][i].store(0, std::memory_order_relaxed);
-            }
-            count_[k].store(0, std::memory_order_relaxed);
-        }
-        const int threads = std::max(1, MP_UI_GetIdealThreadCount());
-        TaskFuncParams base{};
-        base.vparams = this;
-        int n = 0;  // tiles listed for this round
-        for (round_ = 0;; ++round_) {
-            const int now = round_ & 1;
-            int* list = listed_[now].get();
-            if (round_ < tilesY_) {
-                // The tiles with new seeds take part whether or not streaks already wait in them.
-                for (int tile = round_ * tilesX_; tile < (round_ + 1) * tilesX_; ++tile)
-                    if (!queued_[now][tile].load(std::memory_order_relaxed)) list[n++] = tile;
-            } else if (n == 0) {
-                return MP_SUCCESS;
-            }
-            // Four tasks a thread, dealt the tiles in turn from the most streaks down (new seeds count
-            // as a full tile), so that each has about the same share and none ends a round alone.
-            const std::atomic<int>* waiting = waiting_[now].get();
-            const int full = columns_ * rows_;
-            const auto weight = [&](int tile) {
-                return waiting[tile].load(std::memory_order_relaxed) + (tile / tilesX_ == round_ ? full : 0);
-            };
-            std::sort(list, list + n, [&](int a, int b) {
-                const int wa = weight(a), wb = weight(b);
-                return wa != wb ? wa > wb : a < b;
-            });
-            count_[now ^ 1].store(0, std::memory_order_relaxed);
-            listedCount_ = n;
-            hands_ = std::min(n, 4 * threads);
-            // Each band takes the hands of its rows: hand h the listed tiles h, h + hands, ...
-            if (const int status = MP_RunBands(
-                    [](TaskFuncParams t) {
-                        auto& self = *static_cast<TiledWalk*>(t.vparams);
-                        const int* tiles = self.listed_[self.round_ & 1].get();
-                        for (int h = t.y_start; h < t.y_end; ++h)
-                            for (int i = h; i < self.listedCount_; i += self.hands_) self.walkTile(tiles[i]);
-                    },
-                    base, hands_, hands_);
-                status != MP_SUCCESS)
-                return status;
-            if (failed_.load(std::memory_order_relaxed)) return MP_OUTOFMEMORY;  // streaks were dropped
-            if (round_ < tilesY_) MP_ReportProgress(static_cast<float>(round_ + 1) / static_cast<float>(tilesY_));
-            n = count_[now ^ 1].load(std::memory_order_relaxed);
-        }
-    }
-
-private:
-    static constexpr int kChunkLanes = 64;
-    struct Chunk {
-        Chunk* next;
-        int count;
-        Lane lanes[kChunkLanes];
-    };
-    struct Block {
-        Block* next;
-        Chunk chunks[64];
-    };
-    // The streaks a task sends on, gathered by destination tile so that a chunk is queued at a time.
-    struct Outbox {
-        static constexpr int kOpen = 8;
-        int tile[kOpen];
-        Chunk* chunk[kOpen];
-        int open = 0, evict = 0;
-    };
-
-    // A free chunk (null when no memory is left for one).
-    Chunk* take()
-    {
-        const std::lock_guard<std::mutex> lock(pool_);
-        if (!free_) {
-            Block* b = new (std::nothrow) Block;
-            if (!b) return nullptr;
-            b->next = blocks_;
-            blocks_ = b;
-            for (Chunk& c : b->chunks) {
-                c.next = free_;
-                free_ = &c;
-            }
-        }
-        Chunk* c = free_;
-        free_ = c->next;
-        c->next = nullptr;
-        c->count = 0;
-        return c;
-    }
-    void give(Chunk* c)
-    {
-        const std::lock_guard<std::mutex> lock(pool_);
-        c->next = free_;
-        free_ = c;
-    }
-    // Chunk c into the next round's queue of tile, which that round then lists.
-    void post(int tile, Chunk* c)
-    {
-        const int next = (round_ & 1) ^ 1;
-        std::atomic<Chunk*>& head = queued_[next][tile];
-        Chunk* old = head.load(std::memory_order_relaxed);
-        do c->next = old;
-        while (!head.compare_exchange_weak(old, c, std::memory_order_release, std::memory_order_relaxed));
-        waiting_[next][tile].fetch_add(c->count, std::memory_order_relaxed);
-        if (!old) listed_[next][count_[next].fetch_add(1, std::memory_order_relaxed)] = tile;
-    }
-    void send(Outbox& o, int tile, const Lane& lane)
-    {
-        int i = 0;
-        while (i < o.open && o.tile[i] != tile) ++i;
-        if (i == o.open) {
-            if (o.open < Outbox::kOpen) {
-                ++o.open;
-            } else {
-                i = o.evict;
-                o.evict = (o.evict + 1) % Outbox::kOpen;
-                if (o.chunk[i]) post(o.tile[i], o.chunk[i]);
-            }
-            o.tile[i] = tile;
-            o.chunk[i] = nullptr;
-        }
-        if (!o.chunk[i] && !(o.chunk[i] = take())) {
-            failed_.store(true, std::memory_order_relaxed);
-            return;
-        }
-        Chunk* c = o.chunk[i];
-        c->lanes[c->count++] = lane;
-        if (c->count == kChunkLanes) {
-            post(tile, c);
-            o.chunk[i] = nullptr;
-        }
-    }
-
-    void walkTile(int tile)
-    {
-        const MP_RisingStreaks& p = walk_.p;
-        const int tx = tile % tilesX_, ty = tile / tilesX_;
-        const int c0 = tx * columns_, c1 = std::min(p.width, c0 + columns_);
-        const int r0 = ty * rows_, r1 = std::min(p.height, r0 + rows_);
-        // The tile's seeds in the round of its row of tiles, on the pass's seed pattern.
-        const int S = Walk::seedStep;
-        const int firstColumn = (c0 + S - 1) / S * S;
-        SeedCursor seeds{(r0 + S - 1) / S * S, S, ty == round_ ? r1 : r0, firstColumn, firstColumn, S, c1};
-        Chunk* inbox = queued_[round_ & 1][tile].exchange(nullptr, std::memory_order_acquire);
-        waiting_[round_ & 1][tile].store(0, std::memory_order_relaxed);
-        int taken = 0;
-        Outbox out;
-        std::uint64_t* glow = p.glow;
-        const int Wt = p.width;
-        const auto add = [glow, Wt](int column, int row, int c, float value) {
-            glow[cellOf(column, row, Wt) * Walk::kChannels + c] += MP_fixedStreakGlow(value);
-        };
-        MP_walkStreakLanes<Lane, Walk::kLanes>(
-            [&](Lane& lane) {
-                int column, row;
-                while (seeds.next(column, row))
-                    if (walk_.start(column, row, lane)) return true;
-                while (inbox) {
-                    if (taken < inbox->count) {
-                        lane = inbox->lanes[taken++];
-                        return true;
-                    }
-                    Chunk* done = inbox;
-                    inbox = inbox->next;
-                    taken = 0;
-                    give(done);
-                }
-                return false;
-            },
-            [&](Lane& lane) {
-                int column, row;
-                if (!walk_.cell(lane, column, row)) return false;
-                if (column < c0 || column >= c1 || row < r0 || row >= r1) {
-                    send(out, row / rows_ * tilesX_ + column / columns_, lane);
-                    return false;
-                }
-                return walk_.step(lane, add);
-            });
-        for (int i = 0; i < out.open; ++i)
-            if (out.chunk[i]) post(out.tile[i], out.chunk[i]);
-    }
-
-    const Walk walk_;
-    const int columns_, rows_, tilesX_, tilesY_;
-    int round_ = 0, listedCount_ = 0, hands_ = 1;  // written between rounds only
-    // Per round parity: each tile's queue of chunks and its number of streaks, and the list of tiles
-    // with streaks queued.
-    std::unique_ptr<std::atomic<Chunk*>[]> queued_[2];
-    std::unique_ptr<std::atomic<int>[]> waiting_[2];
-    std::unique_ptr<int[]> listed_[2];
-    std::atomic<int> count_[2];
-    std::atomic<bool> failed_{false};
-    std::mutex pool_;  // guards blocks_ and free_
-    Block* blocks_ = nullptr;
-    Chunk* free_ = nullptr;
-};
-
-}  // namespace
-
-int MP_runSmokeStreaks(const MP_RisingStreaks& pass) { return TiledWalk<SmokeWalk>(pass).run(); }
-
-int MP_runFireStreaks(const MP_RisingStreaks& pass) { return TiledWalk<FireWalk>(pass).run(); }
+int MP_runFireStreaks(const MP_RisingStreaks& pass)
+{
+    return MP_StreakTiles<FireWalk>(FireWalk(pass), pass.tileColumns, pass.tileRows).run();
+}

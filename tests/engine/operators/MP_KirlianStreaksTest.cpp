@@ -350,7 +350,25 @@ TEST_F(StreakMachinery, InterleavedStreaksLayTheLayerOfStreaksWalkedOneByOne)
         m.pass.tint[1] = 0.2f;
         m.streaks();
         ASSERT_GT(m.lit().size(), 100u);
-        EXPECT_EQ(m.glow, plain(m));
+        const std::vector<std::uint64_t> want = plain(m);
+        EXPECT_EQ(m.glow, want);
+        // The tiled runner hands streaks on from tile to tile, across corners and back, and gives
+        // the same layer for any tiles and threads.
+        struct Tiles {
+            int columns, rows;
+        };
+        for (const Tiles tiles : {Tiles{7, 5}, Tiles{16, 4}, Tiles{128, 128}})
+            for (const int threads : {1, 3, 8}) {
+                SCOPED_TRACE(testing::Message() << tiles.columns << " x " << tiles.rows << " tiles, " << threads
+                                                << " threads");
+                MP_UI_SetIdealThreadCount(threads);
+                std::fill(m.glow.begin(), m.glow.end(), 0);
+                m.pass.tileColumns = tiles.columns;
+                m.pass.tileRows = tiles.rows;
+                ASSERT_EQ(MP_runKirlianStreaks(m.pass), MP_SUCCESS);
+                EXPECT_EQ(m.glow, want);
+            }
+        MP_UI_SetIdealThreadCount(5);
     }
 }
 

@@ -1,0 +1,282 @@
+#pragma once
+// Streaks walked tile by tile over a shared glow layer, for any walk: the pass runners of the
+// smoke, fire and glow streaks. Internal to MP_RisingStreaks.cpp and MP_KirlianStreaks.cpp.
+//
+// The streaks of a whole pass walked tile by tile. The picture is cut into tiles of tileColumns x
+// tileRows cells. Round r starts the seeds of the r-th row of tiles; in a round each tile that holds
+// streaks belongs to one task alone, which walks them (its new ones first) with plain adds into its
+// own cells until each has ended or stands in another tile, whose queue for the next round takes it.
+// A tile's cells and slopes stay in the cache while its streaks walk, no deposit needs an atomic add,
+// and no cell is written by two cores at once; streaks that roam hundreds of rows from their seeds
+// would otherwise wait for memory at almost every step. Every streak makes the same steps as in the
+// tasks, and integer sums do not depend on the order of their adds: the layer is the tasks' one, on
+// any number of threads. Streaks in flight: about those of two rows of tiles, in chunks from a pool.
+//
+// A walk gives: Lane, kChannels (glow values a cell), seedStep (seeds on every seedStep-th row and
+// column), kLanes (streaks walked at once); width() and height() of its cell grid, glow() (the
+// layer, kChannels values a cell, row by row), idle() (no streak can start); start(column, row, lane)
+// sets a lane up from its seed (false when the seed starts nothing); cell(lane, column, row) the cell
+// the lane's next step deposits into (false when it stands outside: that step would end it); and
+// step(lane, add) makes that step with add(column, row, channel, value), false when the streak has
+// ended. A step touches only the cell cell() named.
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <new>
+
+#include "MP_KirlianStreaks.h"
+#include "MP_Settings.h"
+#include "MP_Status.h"
+#include "MP_StreakLanes.h"
+#include "MP_Task.h"
+
+// The seeds of a picture part in order (rows, then columns), handed out one at a time.
+struct MP_StreakSeeds {
+    int row, rowStep, rowEnd, column, firstColumn, columnStep, width;
+    bool next(int& seedColumn, int& seedRow)
+    {
+        while (row < rowEnd) {
+            if (column < width) {
+                seedColumn = column;
+                seedRow = row;
+                column += columnStep;
+                return true;
+            }
+            row += rowStep;
+            column = firstColumn;
+        }
+        return false;
+    }
+};
+
+template <class Walk>
+class MP_StreakTiles {
+public:
+    using Lane = typename Walk::Lane;
+
+    MP_StreakTiles(const Walk& walk, int tileColumns, int tileRows)
+        : walk_(walk), columns_(std::max(1, tileColumns)), rows_(std::max(1, tileRows)),
+          tilesX_((walk.width() + columns_ - 1) / columns_), tilesY_((walk.height() + rows_ - 1) / rows_)
+    {
+    }
+    MP_StreakTiles(const MP_StreakTiles&) = delete;
+    MP_StreakTiles& operator=(const MP_StreakTiles&) = delete;
+    ~MP_StreakTiles()
+    {
+        while (blocks_) {
+            Block* b = blocks_;
+            blocks_ = b->next;
+            delete b;
+        }
+    }
+
+    int run()
+    {
+        if (walk_.idle() || walk_.width() <= 0 || walk_.height() <= 0) return MP_SUCCESS;
+        const std::size_t tiles = static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_);
+        for (int k = 0; k < 2; ++k) {
+            queued_[k].reset(new (std::nothrow) std::atomic<Chunk*>[tiles]);
+            waiting_[k].reset(new (std::nothrow) std::atomic<int>[tiles]);
+            listed_[k].reset(new (std::nothrow) int[tiles]);
+            if (!queued_[k] || !waiting_[k] || !listed_[k]) return MP_OUTOFMEMORY;
+            for (std::size_t i = 0; i < tiles; ++i) {
+                queued_[k][i].store(nullptr, std::memory_order_relaxed);
+                waiting_[k][i].store(0, std::memory_order_relaxed);
+            }
+            count_[k].store(0, std::memory_order_relaxed);
+        }
+        const int threads = std::max(1, MP_UI_GetIdealThreadCount());
+        TaskFuncParams base{};
+        base.vparams = this;
+        int n = 0;  // tiles listed for this round
+        for (round_ = 0;; ++round_) {
+            const int now = round_ & 1;
+            int* list = listed_[now].get();
+            if (round_ < tilesY_) {
+                // The tiles with new seeds take part whether or not streaks already wait in them.
+                for (int tile = round_ * tilesX_; tile < (round_ + 1) * tilesX_; ++tile)
+                    if (!queued_[now][tile].load(std::memory_order_relaxed)) list[n++] = tile;
+            } else if (n == 0) {
+                return MP_SUCCESS;
+            }
+            // Four tasks a thread, dealt the tiles in turn from the most streaks down (new seeds count
+            // as a full tile), so that each has about the same share and none ends a round alone.
+            const std::atomic<int>* waiting = waiting_[now].get();
+            const int full = columns_ * rows_;
+            const auto weight = [&](int tile) {
+                return waiting[tile].load(std::memory_order_relaxed) + (tile / tilesX_ == round_ ? full : 0);
+            };
+            std::sort(list, list + n, [&](int a, int b) {
+                const int wa = weight(a), wb = weight(b);
+                return wa != wb ? wa > wb : a < b;
+            });
+            count_[now ^ 1].store(0, std::memory_order_relaxed);
+            listedCount_ = n;
+            hands_ = std::min(n, 4 * threads);
+            // Each band takes the hands of its rows: hand h the listed tiles h, h + hands, ...
+            if (const int status = MP_RunBands(
+                    [](TaskFuncParams t) {
+                        auto& self = *static_cast<MP_StreakTiles*>(t.vparams);
+                        const int* tiles = self.listed_[self.round_ & 1].get();
+                        for (int h = t.y_start; h < t.y_end; ++h)
+                            for (int i = h; i < self.listedCount_; i += self.hands_) self.walkTile(tiles[i]);
+                    },
+                    base, hands_, hands_);
+                status != MP_SUCCESS)
+                return status;
+            if (failed_.load(std::memory_order_relaxed)) return MP_OUTOFMEMORY;  // streaks were dropped
+            if (round_ < tilesY_) MP_ReportProgress(static_cast<float>(round_ + 1) / static_cast<float>(tilesY_));
+            n = count_[now ^ 1].load(std::memory_order_relaxed);
+        }
+    }
+
+private:
+    static constexpr int kChunkLanes = 64;
+    struct Chunk {
+        Chunk* next;
+        int count;
+        Lane lanes[kChunkLanes];
+    };
+    struct Block {
+        Block* next;
+        Chunk chunks[64];
+    };
+    // The streaks a task sends on, gathered by destination tile so that a chunk is queued at a time.
+    struct Outbox {
+        static constexpr int kOpen = 8;
+        int tile[kOpen];
+        Chunk* chunk[kOpen];
+        int open = 0, evict = 0;
+    };
+
+    // A free chunk (null when no memory is left for one).
+    Chunk* take()
+    {
+        const std::lock_guard<std::mutex> lock(pool_);
+        if (!free_) {
+            Block* b = new (std::nothrow) Block;
+            if (!b) return nullptr;
+            b->next = blocks_;
+            blocks_ = b;
+            for (Chunk& c : b->chunks) {
+                c.next = free_;
+                free_ = &c;
+            }
+        }
+        Chunk* c = free_;
+        free_ = c->next;
+        c->next = nullptr;
+        c->count = 0;
+        return c;
+    }
+    void give(Chunk* c)
+    {
+        const std::lock_guard<std::mutex> lock(pool_);
+        c->next = free_;
+        free_ = c;
+    }
+    // Chunk c into the next round's queue of tile, which that round then lists.
+    void post(int tile, Chunk* c)
+    {
+        const int next = (round_ & 1) ^ 1;
+        std::atomic<Chunk*>& head = queued_[next][tile];
+        Chunk* old = head.load(std::memory_order_relaxed);
+        do c->next = old;
+        while (!head.compare_exchange_weak(old, c, std::memory_order_release, std::memory_order_relaxed));
+        waiting_[next][tile].fetch_add(c->count, std::memory_order_relaxed);
+        if (!old) listed_[next][count_[next].fetch_add(1, std::memory_order_relaxed)] = tile;
+    }
+    void send(Outbox& o, int tile, const Lane& lane)
+    {
+        int i = 0;
+        while (i < o.open && o.tile[i] != tile) ++i;
+        if (i == o.open) {
+            if (o.open < Outbox::kOpen) {
+                ++o.open;
+            } else {
+                i = o.evict;
+                o.evict = (o.evict + 1) % Outbox::kOpen;
+                if (o.chunk[i]) post(o.tile[i], o.chunk[i]);
+            }
+            o.tile[i] = tile;
+            o.chunk[i] = nullptr;
+        }
+        if (!o.chunk[i] && !(o.chunk[i] = take())) {
+            failed_.store(true, std::memory_order_relaxed);
+            return;
+        }
+        Chunk* c = o.chunk[i];
+        c->lanes[c->count++] = lane;
+        if (c->count == kChunkLanes) {
+            post(tile, c);
+            o.chunk[i] = nullptr;
+        }
+    }
+
+    void walkTile(int tile)
+    {
+        const int tx = tile % tilesX_, ty = tile / tilesX_;
+        const int c0 = tx * columns_, c1 = std::min(walk_.width(), c0 + columns_);
+        const int r0 = ty * rows_, r1 = std::min(walk_.height(), r0 + rows_);
+        // The tile's seeds in the round of its row of tiles, on the pass's seed pattern.
+        const int S = Walk::seedStep;
+        const int firstColumn = (c0 + S - 1) / S * S;
+        MP_StreakSeeds seeds{(r0 + S - 1) / S * S, S, ty == round_ ? r1 : r0, firstColumn, firstColumn, S, c1};
+        Chunk* inbox = queued_[round_ & 1][tile].exchange(nullptr, std::memory_order_acquire);
+        waiting_[round_ & 1][tile].store(0, std::memory_order_relaxed);
+        int taken = 0;
+        Outbox out;
+        std::uint64_t* glow = walk_.glow();
+        const std::size_t width = static_cast<std::size_t>(walk_.width());
+        const auto add = [glow, width](int column, int row, int c, float value) {
+            const std::size_t cell = static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column);
+            glow[cell * Walk::kChannels + c] += MP_fixedStreakGlow(value);
+        };
+        MP_walkStreakLanes<Lane, Walk::kLanes>(
+            [&](Lane& lane) {
+                int column, row;
+                while (seeds.next(column, row))
+                    if (walk_.start(column, row, lane)) return true;
+                while (inbox) {
+                    if (taken < inbox->count) {
+                        lane = inbox->lanes[taken++];
+                        return true;
+                    }
+                    Chunk* done = inbox;
+                    inbox = inbox->next;
+                    taken = 0;
+                    give(done);
+                }
+                return false;
+            },
+            [&](Lane& lane) {
+                int column, row;
+                if (!walk_.cell(lane, column, row)) return false;
+                if (column < c0 || column >= c1 || row < r0 || row >= r1) {
+                    send(out, row / rows_ * tilesX_ + column / columns_, lane);
+                    return false;
+                }
+                return walk_.step(lane, add);
+            });
+        for (int i = 0; i < out.open; ++i)
+            if (out.chunk[i]) post(out.tile[i], out.chunk[i]);
+    }
+
+    const Walk walk_;
+    const int columns_, rows_, tilesX_, tilesY_;
+    int round_ = 0, listedCount_ = 0, hands_ = 1;  // written between rounds only
+    // Per round parity: each tile's queue of chunks and its number of streaks, and the list of tiles
+    // with streaks queued.
+    std::unique_ptr<std::atomic<Chunk*>[]> queued_[2];
+    std::unique_ptr<std::atomic<int>[]> waiting_[2];
+    std::unique_ptr<int[]> listed_[2];
+    std::atomic<int> count_[2];
+    std::atomic<bool> failed_{false};
+    std::mutex pool_;  // guards blocks_ and free_
+    Block* blocks_ = nullptr;
+    Chunk* free_ = nullptr;
+};
+
