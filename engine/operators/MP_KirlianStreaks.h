@@ -148,5 +148,9 @@ int MP_runStreakGradient(MP_StreakPass& pass, const MP_Params* params, int k, bo
 // One fixed-point deposit (MP_STREAK_GLOW_ONE a unit, truncated); 0 for a value that is not positive.
 inline std::uint64_t MP_fixedStreakGlow(float value)
 {
+    // Below 2^31 units the scaled value, exact in float as in double, converts through the signed
+    // 64-bit integer: the same truncation in one instruction (the streak walks convert every deposit).
+    if (value > 0.0f && value < 2147483648.0f)
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(value * 4294967296.0f));
     return value > 0.0f ? static_cast<std::uint64_t>(static_cast<double>(value) * MP_STREAK_GLOW_ONE) : 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -274,6 +275,34 @@ TEST_F(StreakMachinery, DepositsOfConcurrentStreaksAreNeverLost)
     m.streaks();
     EXPECT_EQ(m.glow, many);
     EXPECT_FALSE(m.lit().empty());
+}
+
+TEST_F(StreakMachinery, ADepositIsItsValueInUnitsOfTwoToTheMinus32Truncated)
+{
+    // The exact product in double precision, truncated; nothing for a value that is not positive.
+    const auto want = [](float v) {
+        return v > 0.0f ? static_cast<std::uint64_t>(static_cast<double>(v) * 4294967296.0) : std::uint64_t(0);
+    };
+    const float quantum = std::ldexp(1.0f, -32);
+    const float values[] = {std::nanf(""),
+                            -0.5f,
+                            0.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::nextafter(quantum, 0.0f),
+                            quantum,
+                            std::nextafter(quantum, 1.0f),
+                            0.0137f,
+                            1.0f,
+                            3.999999f,
+                            std::nextafter(2147483648.0f, 0.0f),
+                            2147483648.0f,
+                            3.0e9f};
+    for (const float v : values) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(MP_fixedStreakGlow(v), want(v));
+    }
+    EXPECT_EQ(MP_fixedStreakGlow(quantum), 1u);
+    EXPECT_EQ(MP_fixedStreakGlow(2147483648.0f), std::uint64_t(1) << 63);
 }
 
 TEST_F(StreakMachinery, InterleavedStreaksLayTheLayerOfStreaksWalkedOneByOne)
