@@ -4,8 +4,11 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
+
+#include <immintrin.h>
 
 #include "MP_Geometry.h"
 #include "MP_KirlianStreaks.h"
@@ -246,6 +249,10 @@ struct FireWalk {
         row = static_cast<int>(f.real.U);
         return true;
     }
+    // The tile's streaks eight at a time in vector registers (fixed-point walk, where the processor
+    // has them); false, having walked none, otherwise.
+    template <class Start, class Leave>
+    bool walkTile(Start& start, Leave& leave, const MP_StreakTileBounds& bounds) const;
     // One deposit at the cell; false once the streak has made its n deposits.
     template <class Add>
     bool deposit(FireLane& f, int column, int row, Add& add) const
@@ -284,6 +291,152 @@ struct FireWalk {
         return true;
     }
 };
+
+bool hasWideLanes()
+{
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+               __builtin_cpu_supports("avx512vl");
+    }();
+    return wide;
+}
+
+// Eight fixed-point fire streaks, a step each at once: the integer walk and the colour and weight
+// arithmetic are the scalar step's operations lane by lane (no product is added to anything, so
+// nothing fuses), the deposits are converted as MP_fixedStreakGlow does and added one lane after the
+// other, so two lanes on one cell both count. Lanes that end or leave the tile are refilled from
+// start(); the state lives in per-lane arrays that each step loads and stores whole.
+template <class Start, class Leave>
+__attribute__((target("avx512f,avx512dq,avx512vl"))) void walkFireLanes(const FireWalk& w, Start& start,
+                                                                        Leave& leave, const MP_StreakTileBounds& b)
+{
+    constexpr int kV = 8;
+    constexpr __mmask8 kAll = 0xFF;  // the masked forms of the shifts and the widening leave no lane undefined
+    const MP_RisingStreaks& p = w.p;
+    alignas(64) std::int64_t P[kV], Q[kV], vc[kV], vr[kV], cell[kV], column[kV], row[kV];
+    alignas(64) std::uint64_t deposit[3][kV];
+    alignas(32) float colour[3][kV], step[3][kV], weight[kV], product[3][kV];
+    alignas(32) int k[kV], n[kV];
+    const auto put = [&](int l, const FireLane& f) {
+        for (int c = 0; c < 3; ++c) {
+            colour[c][l] = f.colour[c];
+            step[c][l] = f.step[c];
+        }
+        weight[l] = f.weight;
+        k[l] = f.k;
+        n[l] = f.n;
+        P[l] = f.fixed.P;
+        Q[l] = f.fixed.Q;
+        vc[l] = f.fixed.vc;
+        vr[l] = f.fixed.vr;
+    };
+    const auto get = [&](int l) {
+        FireLane f;
+        for (int c = 0; c < 3; ++c) {
+            f.colour[c] = colour[c][l];
+            f.step[c] = step[c][l];
+        }
+        f.weight = weight[l];
+        f.k = k[l];
+        f.n = n[l];
+        f.fixed = {P[l], Q[l], vc[l], vr[l]};
+        return f;
+    };
+    unsigned live = 0;
+    const auto refill = [&](int l) {
+        FireLane f{};
+        if (start(f)) {
+            put(l, f);
+            live |= 1u << l;
+        } else {
+            live &= ~(1u << l);
+        }
+    };
+    for (int l = 0; l < kV; ++l) refill(l);
+    std::uint64_t* glow = p.glow;
+    const __m512i width = _mm512_set1_epi64(p.width), height = _mm512_set1_epi64(p.height);
+    const __m512i c0 = _mm512_set1_epi64(b.c0), c1 = _mm512_set1_epi64(b.c1), r0 = _mm512_set1_epi64(b.r0),
+                  r1 = _mm512_set1_epi64(b.r1), zero = _mm512_setzero_si512();
+    const __m256i neutral = _mm256_set1_epi32(32767), low = _mm256_set1_epi32(0xFFFF), one = _mm256_set1_epi32(1);
+    const __m256 none = _mm256_setzero_ps(), limit = _mm256_set1_ps(2147483648.0f),
+                 scale = _mm256_set1_ps(4294967296.0f), lambda = _mm256_set1_ps(p.lambda);
+    while (live) {
+        const __mmask8 m = static_cast<__mmask8>(live);
+        __m512i vP = _mm512_load_si512(P), vQ = _mm512_load_si512(Q);
+        const __m512i at = _mm512_add_epi64(_mm512_mullo_epi64(_mm512_maskz_srai_epi64(kAll, vQ, 15), width),
+                                            _mm512_maskz_srai_epi64(kAll, vP, 15));
+        _mm512_store_si512(cell, at);
+        // Byte offsets of the cell's red (low half of the word at 0) and blue (high half at 2).
+        const __m512i bytes =
+            _mm512_add_epi64(_mm512_maskz_slli_epi64(kAll, at, 2), _mm512_maskz_slli_epi64(kAll, at, 1));
+        const __m256i gr = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), m, bytes, p.gradient, 1);
+        const __m256i gb = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), m,
+                                                       _mm512_add_epi64(bytes, _mm512_set1_epi64(2)), p.gradient, 1);
+        const __m256i ar = _mm256_sub_epi32(_mm256_and_si256(gr, low), neutral);
+        const __m256i ab = _mm256_sub_epi32(_mm256_srli_epi32(gb, 16), neutral);
+        // The deposits.
+        const __m256 wt = _mm256_load_ps(weight);
+        __mmask8 large = 0;
+        for (int c = 0; c < 3; ++c) {
+            const __m256 v = _mm256_mul_ps(_mm256_load_ps(colour[c]), wt);
+            const __mmask8 fits = _mm256_cmp_ps_mask(v, none, _CMP_GT_OQ) & _mm256_cmp_ps_mask(v, limit, _CMP_LT_OQ);
+            large |= _mm256_cmp_ps_mask(v, limit, _CMP_GE_OQ);
+            _mm256_store_ps(product[c], v);
+            _mm512_store_si512(deposit[c], _mm512_maskz_mov_epi64(fits, _mm512_cvttps_epi64(_mm256_mul_ps(v, scale))));
+            _mm256_store_ps(colour[c], _mm256_add_ps(_mm256_load_ps(colour[c]), _mm256_load_ps(step[c])));
+        }
+        _mm256_store_ps(weight, _mm256_mul_ps(wt, lambda));
+        large &= m;
+        if (large)
+            for (int l = 0; l < kV; ++l)
+                if (large >> l & 1)
+                    for (int c = 0; c < 3; ++c) deposit[c][l] = MP_fixedStreakGlow(product[c][l]);
+        for (unsigned bits = m; bits; bits &= bits - 1) {
+            const int l = __builtin_ctz(bits);
+            std::uint64_t* g = glow + 3 * static_cast<std::size_t>(cell[l]);
+            g[0] += deposit[0][l];
+            g[1] += deposit[1][l];
+            g[2] += deposit[2][l];
+        }
+        const __m256i vk = _mm256_add_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(k)), one);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(k), vk);
+        __mmask8 done = _mm256_cmpge_epi32_mask(vk, _mm256_load_si256(reinterpret_cast<const __m256i*>(n)));
+        // The move: columns first, then rows, each ending the streak when it leaves the picture.
+        const __m512i vvc = _mm512_add_epi64(_mm512_load_si512(vc), _mm512_maskz_cvtepi32_epi64(kAll, ab));
+        vP = _mm512_add_epi64(vP, vvc);
+        const __m512i x = _mm512_maskz_srai_epi64(kAll, vP, 15);
+        done |= _mm512_cmplt_epi64_mask(x, zero) | _mm512_cmpge_epi64_mask(x, width);
+        const __m512i vvr = _mm512_add_epi64(_mm512_load_si512(vr), _mm512_maskz_cvtepi32_epi64(kAll, ar));
+        vQ = _mm512_add_epi64(vQ, vvr);
+        const __m512i y = _mm512_maskz_srai_epi64(kAll, vQ, 15);
+        done |= _mm512_cmplt_epi64_mask(y, zero) | _mm512_cmpge_epi64_mask(y, height);
+        _mm512_store_si512(vc, vvc);
+        _mm512_store_si512(vr, vvr);
+        _mm512_store_si512(P, vP);
+        _mm512_store_si512(Q, vQ);
+        done &= m;
+        const __mmask8 away = m & ~done &
+                              (_mm512_cmplt_epi64_mask(x, c0) | _mm512_cmpge_epi64_mask(x, c1) |
+                               _mm512_cmplt_epi64_mask(y, r0) | _mm512_cmpge_epi64_mask(y, r1));
+        if (!(done | away)) continue;
+        _mm512_store_si512(column, x);
+        _mm512_store_si512(row, y);
+        for (unsigned bits = done | away; bits; bits &= bits - 1) {
+            const int l = __builtin_ctz(bits);
+            if (away >> l & 1) leave(get(l), static_cast<int>(column[l]), static_cast<int>(row[l]));
+            refill(l);
+        }
+    }
+}
+
+template <class Start, class Leave>
+bool FireWalk::walkTile(Start& start, Leave& leave, const MP_StreakTileBounds& bounds) const
+{
+    if (!p.fixedPoint || !p.wideLanes || !hasWideLanes()) return false;
+    walkFireLanes(*this, start, leave, bounds);
+    return true;
+}
 
 // A task's seeds walked to their ends, deposits through the task's strip.
 template <class Walk>

@@ -18,7 +18,10 @@
 // sets a lane up from its seed (false when the seed starts nothing); cell(lane, column, row) the cell
 // the lane's next step deposits into (false when it stands outside: that step would end it); and
 // step(lane, add) makes that step with add(column, row, channel, value), false when the streak has
-// ended. A step touches only the cell cell() named.
+// ended. A step touches only the cell cell() named. A walk may also give walkTile(start, leave,
+// bounds), which walks a tile's streaks its own way (start(lane) as above for the next streak,
+// leave(lane, column, row) for one that stands outside the bounds, every other one walked to its
+// end) and returns false when it cannot, before it has started any.
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -52,10 +55,16 @@ struct MP_StreakSeeds {
     }
 };
 
+// The cells of a tile: columns [c0, c1), rows [r0, r1).
+struct MP_StreakTileBounds {
+    int c0, c1, r0, r1;
+};
+
 template <class Walk>
 class MP_StreakTiles {
 public:
     using Lane = typename Walk::Lane;
+    using Bounds = MP_StreakTileBounds;
 
     MP_StreakTiles(const Walk& walk, int tileColumns, int tileRows)
         : walk_(walk), columns_(std::max(1, tileColumns)), rows_(std::max(1, tileRows)),
@@ -235,28 +244,34 @@ private:
             const std::size_t cell = static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column);
             glow[cell * Walk::kChannels + c] += MP_fixedStreakGlow(value);
         };
-        MP_walkStreakLanes<Lane, Walk::kLanes>(
-            [&](Lane& lane) {
-                int column, row;
-                while (seeds.next(column, row))
-                    if (walk_.start(column, row, lane)) return true;
-                while (inbox) {
-                    if (taken < inbox->count) {
-                        lane = inbox->lanes[taken++];
-                        return true;
-                    }
-                    Chunk* done = inbox;
-                    inbox = inbox->next;
-                    taken = 0;
-                    give(done);
+        const auto start = [&](Lane& lane) {
+            int column, row;
+            while (seeds.next(column, row))
+                if (walk_.start(column, row, lane)) return true;
+            while (inbox) {
+                if (taken < inbox->count) {
+                    lane = inbox->lanes[taken++];
+                    return true;
                 }
-                return false;
-            },
-            [&](Lane& lane) {
+                Chunk* done = inbox;
+                inbox = inbox->next;
+                taken = 0;
+                give(done);
+            }
+            return false;
+        };
+        const auto leave = [&](const Lane& lane, int column, int row) {
+            send(out, row / rows_ * tilesX_ + column / columns_, lane);
+        };
+        const Bounds bounds{c0, c1, r0, r1};
+        bool walked = false;
+        if constexpr (requires { walk_.walkTile(start, leave, bounds); }) walked = walk_.walkTile(start, leave, bounds);
+        if (!walked)
+            MP_walkStreakLanes<Lane, Walk::kLanes>(start, [&](Lane& lane) {
                 int column, row;
                 if (!walk_.cell(lane, column, row)) return false;
                 if (column < c0 || column >= c1 || row < r0 || row >= r1) {
-                    send(out, row / rows_ * tilesX_ + column / columns_, lane);
+                    leave(lane, column, row);
                     return false;
                 }
                 return walk_.step(lane, add);
