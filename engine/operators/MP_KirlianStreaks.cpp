@@ -321,6 +321,10 @@ struct GlowWalk {
         __builtin_prefetch(p.random + 2 * next, 0, 3);
         return true;
     }
+    // The tile's curved streaks eight at a time in vector registers, where the processor has them;
+    // false, having walked none, otherwise.
+    template <class Start, class Leave>
+    bool walkTile(Start& start, Leave& leave, const MP_StreakTileBounds& bounds) const;
     template <class Add>
     bool step(GlowStreak& s, Add&& add) const
     {
@@ -329,6 +333,131 @@ struct GlowWalk {
         return stepAt(s, X, Y, [&](int c, float value) { add(X, Y, c, value); });
     }
 };
+
+// Eight curved glow streaks, a step each at once: the arithmetic of stepAt() lane by lane in the same
+// order (the file is built without contraction, so no product and sum fuse), the deposits converted
+// as MP_fixedStreakGlow does and added one lane after the other.
+struct GlowVectors {
+    using Lane = GlowStreak;
+    const MP_StreakPass& p;
+    MP_StreakTileBounds b;
+    alignas(64) std::int64_t cell[8];
+    alignas(64) std::uint64_t deposit[3][8];
+    alignas(32) float px[8], py[8], dx[8], dy[8], K[3][8], step[3][8], I[8], product[3][8];
+    alignas(32) int k[8], n[8], column[8], row[8];
+
+    GlowVectors(const MP_StreakPass& pass, const MP_StreakTileBounds& bounds) : p(pass), b(bounds) {}
+    void put(int l, const GlowStreak& s)
+    {
+        px[l] = s.px;
+        py[l] = s.py;
+        dx[l] = s.dx;
+        dy[l] = s.dy;
+        for (int c = 0; c < 3; ++c) {
+            K[c][l] = s.K[c];
+            step[c][l] = s.step[c];
+        }
+        I[l] = s.I;
+        k[l] = s.k;
+        n[l] = s.n;
+    }
+    GlowStreak get(int l) const
+    {
+        GlowStreak s;
+        s.px = px[l];
+        s.py = py[l];
+        s.dx = dx[l];
+        s.dy = dy[l];
+        for (int c = 0; c < 3; ++c) {
+            s.K[c] = K[c][l];
+            s.step[c] = step[c][l];
+        }
+        s.I = I[l];
+        s.k = k[l];
+        s.n = n[l];
+        return s;
+    }
+    __attribute__((target("avx512f,avx512dq,avx512vl"))) void advance(unsigned live, unsigned& ended, unsigned& away)
+    {
+        constexpr __mmask8 kAll = 0xFF;  // the masked forms of the shifts and the widening leave no lane undefined
+        const __mmask8 m = static_cast<__mmask8>(live);
+        const __m256i X = _mm256_cvttps_epi32(_mm256_load_ps(px)), Y = _mm256_cvttps_epi32(_mm256_load_ps(py));
+        const __m512i at = _mm512_add_epi64(
+            _mm512_mullo_epi64(_mm512_maskz_cvtepi32_epi64(kAll, Y), _mm512_set1_epi64(p.width)),
+            _mm512_maskz_cvtepi32_epi64(kAll, X));
+        _mm512_store_si512(cell, at);
+        const __m256 weight = _mm256_load_ps(I);
+        for (int c = 0; c < 3; ++c) {
+            _mm256_store_ps(product[c], _mm256_mul_ps(_mm256_load_ps(K[c]), weight));
+            _mm256_store_ps(K[c], _mm256_add_ps(_mm256_load_ps(K[c]), _mm256_load_ps(step[c])));
+        }
+        _mm256_store_ps(I, _mm256_mul_ps(weight, _mm256_set1_ps(p.q)));
+        MP_wideStreakDeposits(product, deposit, m);
+        for (unsigned bits = m; bits; bits &= bits - 1) {
+            const int l = __builtin_ctz(bits);
+            std::uint64_t* g = p.glow + 3 * static_cast<std::size_t>(cell[l]);
+            g[0] += deposit[0][l];
+            g[1] += deposit[1][l];
+            g[2] += deposit[2][l];
+        }
+        const __m256i vk = _mm256_add_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(k)), _mm256_set1_epi32(1));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(k), vk);
+        __mmask8 done = _mm256_cmpge_epi32_mask(vk, _mm256_load_si256(reinterpret_cast<const __m256i*>(n)));
+        // Slopes (red: low half of the word at byte 6 at, blue: high half at 6 at + 2) and the random
+        // field (x: low half of the word at 4 at, y: high half), both signed ones widened.
+        const __m512i bytes =
+            _mm512_add_epi64(_mm512_maskz_slli_epi64(kAll, at, 2), _mm512_maskz_slli_epi64(kAll, at, 1));
+        const __m256i gr = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), m, bytes, p.gradient, 1);
+        const __m256i gb = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), m,
+                                                       _mm512_add_epi64(bytes, _mm512_set1_epi64(2)), p.gradient, 1);
+        const __m256i rr = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), m, _mm512_maskz_slli_epi64(kAll, at, 2),
+                                                       p.random, 1);
+        const __m256 red = _mm256_cvtepi32_ps(_mm256_and_si256(gr, _mm256_set1_epi32(0xFFFF)));
+        const __m256 blue = _mm256_cvtepi32_ps(_mm256_srli_epi32(gb, 16));
+        const __m256 rx = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_slli_epi32(rr, 16), 16));
+        const __m256 ry = _mm256_cvtepi32_ps(_mm256_srai_epi32(rr, 16));
+        const __m256 neutral = _mm256_set1_ps(32767.0f), c = _mm256_set1_ps(p.c), u = _mm256_set1_ps(p.u),
+                     unit = _mm256_set1_ps(kToUnit);
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256 turnX = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(red, neutral), c), unit),
+                                           _mm256_mul_ps(_mm256_mul_ps(rx, u), unit));
+        const __m256 vdx = _mm256_add_ps(_mm256_load_ps(dx), turnX);
+        const __m256 vpx = _mm256_add_ps(_mm256_load_ps(px), vdx);
+        const __m256i x = _mm256_cvttps_epi32(vpx);
+        done |= _mm256_cmplt_epi32_mask(x, zero) | _mm256_cmpgt_epi32_mask(x, _mm256_set1_epi32(p.width - 1));
+        const __m256 turnY = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(blue, neutral), c), unit),
+                                           _mm256_mul_ps(_mm256_mul_ps(ry, u), unit));
+        const __m256 vdy = _mm256_add_ps(_mm256_load_ps(dy), turnY);
+        const __m256 vpy = _mm256_add_ps(_mm256_load_ps(py), vdy);
+        const __m256i y = _mm256_cvttps_epi32(vpy);
+        done |= _mm256_cmplt_epi32_mask(y, zero) | _mm256_cmpgt_epi32_mask(y, _mm256_set1_epi32(p.height - 1));
+        _mm256_store_ps(dx, vdx);
+        _mm256_store_ps(px, vpx);
+        _mm256_store_ps(dy, vdy);
+        _mm256_store_ps(py, vpy);
+        done &= m;
+        const __mmask8 out = m & ~done &
+                             (_mm256_cmplt_epi32_mask(x, _mm256_set1_epi32(b.c0)) |
+                              _mm256_cmpge_epi32_mask(x, _mm256_set1_epi32(b.c1)) |
+                              _mm256_cmplt_epi32_mask(y, _mm256_set1_epi32(b.r0)) |
+                              _mm256_cmpge_epi32_mask(y, _mm256_set1_epi32(b.r1)));
+        if (out) {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(column), x);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(row), y);
+        }
+        ended = done;
+        away = out;
+    }
+};
+
+template <class Start, class Leave>
+bool GlowWalk::walkTile(Start& start, Leave& leave, const MP_StreakTileBounds& bounds) const
+{
+    if (!curved || !p.wideLanes || !MP_hasWideStreakLanes()) return false;
+    GlowVectors lanes(p, bounds);
+    MP_walkWideStreakLanes(lanes, start, leave);
+    return true;
+}
 
 // A streak of the task walk, with the sums of its deposits into the cell it stands on (pending),
 // added at once when it moves on.

@@ -87,6 +87,7 @@ struct MP_StreakPass {
     const short* random = nullptr;  // random field: x, y per pixel, row by row
     std::uint64_t* glow = nullptr;  // fixed-point glow layer, three values a pixel, row by row
     int tileColumns = 128, tileRows = 128;  // tiles of MP_runKirlianStreaks
+    bool wideLanes = true;  // MP_runKirlianStreaks: eight curved streaks a step where the processor can
 
     // Merges.
     const unsigned short* source = nullptr;

@@ -292,33 +292,22 @@ struct FireWalk {
     }
 };
 
-bool hasWideLanes()
-{
-    static const bool wide = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-               __builtin_cpu_supports("avx512vl");
-    }();
-    return wide;
-}
-
 // Eight fixed-point fire streaks, a step each at once: the integer walk and the colour and weight
 // arithmetic are the scalar step's operations lane by lane (no product is added to anything, so
 // nothing fuses), the deposits are converted as MP_fixedStreakGlow does and added one lane after the
-// other, so two lanes on one cell both count. Lanes that end or leave the tile are refilled from
-// start(); the state lives in per-lane arrays that each step loads and stores whole.
-template <class Start, class Leave>
-__attribute__((target("avx512f,avx512dq,avx512vl"))) void walkFireLanes(const FireWalk& w, Start& start,
-                                                                        Leave& leave, const MP_StreakTileBounds& b)
-{
-    constexpr int kV = 8;
-    constexpr __mmask8 kAll = 0xFF;  // the masked forms of the shifts and the widening leave no lane undefined
-    const MP_RisingStreaks& p = w.p;
-    alignas(64) std::int64_t P[kV], Q[kV], vc[kV], vr[kV], cell[kV], column[kV], row[kV];
-    alignas(64) std::uint64_t deposit[3][kV];
-    alignas(32) float colour[3][kV], step[3][kV], weight[kV], product[3][kV];
-    alignas(32) int k[kV], n[kV];
-    const auto put = [&](int l, const FireLane& f) {
+// other, so two lanes on one cell both count.
+struct FireVectors {
+    using Lane = FireLane;
+    const MP_RisingStreaks& p;
+    MP_StreakTileBounds b;
+    alignas(64) std::int64_t P[8], Q[8], vc[8], vr[8], cell[8];
+    alignas(64) std::uint64_t deposit[3][8];
+    alignas(32) float colour[3][8], step[3][8], weight[8], product[3][8];
+    alignas(32) int k[8], n[8], column[8], row[8];
+
+    FireVectors(const MP_RisingStreaks& pass, const MP_StreakTileBounds& bounds) : p(pass), b(bounds) {}
+    void put(int l, const FireLane& f)
+    {
         for (int c = 0; c < 3; ++c) {
             colour[c][l] = f.colour[c];
             step[c][l] = f.step[c];
@@ -330,8 +319,9 @@ __attribute__((target("avx512f,avx512dq,avx512vl"))) void walkFireLanes(const Fi
         Q[l] = f.fixed.Q;
         vc[l] = f.fixed.vc;
         vr[l] = f.fixed.vr;
-    };
-    const auto get = [&](int l) {
+    }
+    FireLane get(int l) const
+    {
         FireLane f;
         for (int c = 0; c < 3; ++c) {
             f.colour[c] = colour[c][l];
@@ -342,27 +332,14 @@ __attribute__((target("avx512f,avx512dq,avx512vl"))) void walkFireLanes(const Fi
         f.n = n[l];
         f.fixed = {P[l], Q[l], vc[l], vr[l]};
         return f;
-    };
-    unsigned live = 0;
-    const auto refill = [&](int l) {
-        FireLane f{};
-        if (start(f)) {
-            put(l, f);
-            live |= 1u << l;
-        } else {
-            live &= ~(1u << l);
-        }
-    };
-    for (int l = 0; l < kV; ++l) refill(l);
-    std::uint64_t* glow = p.glow;
-    const __m512i width = _mm512_set1_epi64(p.width), height = _mm512_set1_epi64(p.height);
-    const __m512i c0 = _mm512_set1_epi64(b.c0), c1 = _mm512_set1_epi64(b.c1), r0 = _mm512_set1_epi64(b.r0),
-                  r1 = _mm512_set1_epi64(b.r1), zero = _mm512_setzero_si512();
-    const __m256i neutral = _mm256_set1_epi32(32767), low = _mm256_set1_epi32(0xFFFF), one = _mm256_set1_epi32(1);
-    const __m256 none = _mm256_setzero_ps(), limit = _mm256_set1_ps(2147483648.0f),
-                 scale = _mm256_set1_ps(4294967296.0f), lambda = _mm256_set1_ps(p.lambda);
-    while (live) {
+    }
+    __attribute__((target("avx512f,avx512dq,avx512vl"))) void advance(unsigned live, unsigned& ended, unsigned& away)
+    {
+        constexpr __mmask8 kAll = 0xFF;  // the masked forms of the shifts and the widening leave no lane undefined
         const __mmask8 m = static_cast<__mmask8>(live);
+        const __m512i width = _mm512_set1_epi64(p.width), height = _mm512_set1_epi64(p.height),
+                      zero = _mm512_setzero_si512();
+        const __m256i neutral = _mm256_set1_epi32(32767);
         __m512i vP = _mm512_load_si512(P), vQ = _mm512_load_si512(Q);
         const __m512i at = _mm512_add_epi64(_mm512_mullo_epi64(_mm512_maskz_srai_epi64(kAll, vQ, 15), width),
                                             _mm512_maskz_srai_epi64(kAll, vP, 15));
@@ -373,33 +350,23 @@ __attribute__((target("avx512f,avx512dq,avx512vl"))) void walkFireLanes(const Fi
         const __m256i gr = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), m, bytes, p.gradient, 1);
         const __m256i gb = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), m,
                                                        _mm512_add_epi64(bytes, _mm512_set1_epi64(2)), p.gradient, 1);
-        const __m256i ar = _mm256_sub_epi32(_mm256_and_si256(gr, low), neutral);
+        const __m256i ar = _mm256_sub_epi32(_mm256_and_si256(gr, _mm256_set1_epi32(0xFFFF)), neutral);
         const __m256i ab = _mm256_sub_epi32(_mm256_srli_epi32(gb, 16), neutral);
-        // The deposits.
         const __m256 wt = _mm256_load_ps(weight);
-        __mmask8 large = 0;
         for (int c = 0; c < 3; ++c) {
-            const __m256 v = _mm256_mul_ps(_mm256_load_ps(colour[c]), wt);
-            const __mmask8 fits = _mm256_cmp_ps_mask(v, none, _CMP_GT_OQ) & _mm256_cmp_ps_mask(v, limit, _CMP_LT_OQ);
-            large |= _mm256_cmp_ps_mask(v, limit, _CMP_GE_OQ);
-            _mm256_store_ps(product[c], v);
-            _mm512_store_si512(deposit[c], _mm512_maskz_mov_epi64(fits, _mm512_cvttps_epi64(_mm256_mul_ps(v, scale))));
+            _mm256_store_ps(product[c], _mm256_mul_ps(_mm256_load_ps(colour[c]), wt));
             _mm256_store_ps(colour[c], _mm256_add_ps(_mm256_load_ps(colour[c]), _mm256_load_ps(step[c])));
         }
-        _mm256_store_ps(weight, _mm256_mul_ps(wt, lambda));
-        large &= m;
-        if (large)
-            for (int l = 0; l < kV; ++l)
-                if (large >> l & 1)
-                    for (int c = 0; c < 3; ++c) deposit[c][l] = MP_fixedStreakGlow(product[c][l]);
+        _mm256_store_ps(weight, _mm256_mul_ps(wt, _mm256_set1_ps(p.lambda)));
+        MP_wideStreakDeposits(product, deposit, m);
         for (unsigned bits = m; bits; bits &= bits - 1) {
             const int l = __builtin_ctz(bits);
-            std::uint64_t* g = glow + 3 * static_cast<std::size_t>(cell[l]);
+            std::uint64_t* g = p.glow + 3 * static_cast<std::size_t>(cell[l]);
             g[0] += deposit[0][l];
             g[1] += deposit[1][l];
             g[2] += deposit[2][l];
         }
-        const __m256i vk = _mm256_add_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(k)), one);
+        const __m256i vk = _mm256_add_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(k)), _mm256_set1_epi32(1));
         _mm256_store_si256(reinterpret_cast<__m256i*>(k), vk);
         __mmask8 done = _mm256_cmpge_epi32_mask(vk, _mm256_load_si256(reinterpret_cast<const __m256i*>(n)));
         // The move: columns first, then rows, each ending the streak when it leaves the picture.
@@ -416,25 +383,26 @@ __attribute__((target("avx512f,avx512dq,avx512vl"))) void walkFireLanes(const Fi
         _mm512_store_si512(P, vP);
         _mm512_store_si512(Q, vQ);
         done &= m;
-        const __mmask8 away = m & ~done &
-                              (_mm512_cmplt_epi64_mask(x, c0) | _mm512_cmpge_epi64_mask(x, c1) |
-                               _mm512_cmplt_epi64_mask(y, r0) | _mm512_cmpge_epi64_mask(y, r1));
-        if (!(done | away)) continue;
-        _mm512_store_si512(column, x);
-        _mm512_store_si512(row, y);
-        for (unsigned bits = done | away; bits; bits &= bits - 1) {
-            const int l = __builtin_ctz(bits);
-            if (away >> l & 1) leave(get(l), static_cast<int>(column[l]), static_cast<int>(row[l]));
-            refill(l);
+        const __mmask8 out = m & ~done &
+                             (_mm512_cmplt_epi64_mask(x, _mm512_set1_epi64(b.c0)) |
+                              _mm512_cmpge_epi64_mask(x, _mm512_set1_epi64(b.c1)) |
+                              _mm512_cmplt_epi64_mask(y, _mm512_set1_epi64(b.r0)) |
+                              _mm512_cmpge_epi64_mask(y, _mm512_set1_epi64(b.r1)));
+        if (out) {  // inside the picture: the positions fit the cell numbers
+            _mm256_store_si256(reinterpret_cast<__m256i*>(column), _mm512_maskz_cvtepi64_epi32(kAll, x));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(row), _mm512_maskz_cvtepi64_epi32(kAll, y));
         }
+        ended = done;
+        away = out;
     }
-}
+};
 
 template <class Start, class Leave>
 bool FireWalk::walkTile(Start& start, Leave& leave, const MP_StreakTileBounds& bounds) const
 {
-    if (!p.fixedPoint || !p.wideLanes || !hasWideLanes()) return false;
-    walkFireLanes(*this, start, leave, bounds);
+    if (!p.fixedPoint || !p.wideLanes || !MP_hasWideStreakLanes()) return false;
+    FireVectors lanes(p, bounds);
+    MP_walkWideStreakLanes(lanes, start, leave);
     return true;
 }
 

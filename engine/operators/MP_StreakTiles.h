@@ -30,6 +30,8 @@
 #include <mutex>
 #include <new>
 
+#include <immintrin.h>
+
 #include "MP_KirlianStreaks.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
@@ -54,6 +56,69 @@ struct MP_StreakSeeds {
         return false;
     }
 };
+
+// Whether the processor has the vector registers of the eight-lane streak steps (AVX-512 F, DQ, VL).
+inline bool MP_hasWideStreakLanes()
+{
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+               __builtin_cpu_supports("avx512vl");
+    }();
+    return wide;
+}
+
+// The fixed-point deposits of eight lanes' values, for the lanes in m: MP_fixedStreakGlow of each.
+__attribute__((target("avx512f,avx512dq,avx512vl"))) inline void MP_wideStreakDeposits(const float (&value)[3][8],
+                                                                                     std::uint64_t (&out)[3][8],
+                                                                                     __mmask8 m)
+{
+    const __m256 none = _mm256_setzero_ps(), limit = _mm256_set1_ps(2147483648.0f),
+                 scale = _mm256_set1_ps(4294967296.0f);
+    __mmask8 large = 0;
+    for (int c = 0; c < 3; ++c) {
+        const __m256 v = _mm256_load_ps(value[c]);
+        const __mmask8 fits = _mm256_cmp_ps_mask(v, none, _CMP_GT_OQ) & _mm256_cmp_ps_mask(v, limit, _CMP_LT_OQ);
+        large |= _mm256_cmp_ps_mask(v, limit, _CMP_GE_OQ);
+        _mm512_store_si512(out[c], _mm512_maskz_mov_epi64(fits, _mm512_cvttps_epi64(_mm256_mul_ps(v, scale))));
+    }
+    large &= m;
+    if (large)  // 2^31 units and more: the plain conversion
+        for (int l = 0; l < 8; ++l)
+            if (large >> l & 1)
+                for (int c = 0; c < 3; ++c) out[c][l] = MP_fixedStreakGlow(value[c][l]);
+}
+
+// A tile's streaks eight at a time, each lane of the vector registers one streak (for a walk's
+// walkTile, see above). Lanes gives Lane, put(l, lane), get(l) and advance(live, ended, away): one
+// step of every lane in live (bit l: lane l), the lanes whose streak ended and those that stand
+// outside the tile afterwards (away), whose cells it leaves in column[l], row[l]. Away lanes go to
+// leave(); both kinds are refilled from start() until it has no streak left.
+template <class Lanes, class Start, class Leave>
+__attribute__((target("avx512f,avx512dq,avx512vl"))) void MP_walkWideStreakLanes(Lanes& lanes, Start& start,
+                                                                                Leave& leave)
+{
+    unsigned live = 0;
+    const auto refill = [&](int l) {
+        typename Lanes::Lane lane{};
+        if (start(lane)) {
+            lanes.put(l, lane);
+            live |= 1u << l;
+        } else {
+            live &= ~(1u << l);
+        }
+    };
+    for (int l = 0; l < 8; ++l) refill(l);
+    while (live) {
+        unsigned ended = 0, away = 0;
+        lanes.advance(live, ended, away);
+        for (unsigned bits = ended | away; bits; bits &= bits - 1) {
+            const int l = __builtin_ctz(bits);
+            if (away >> l & 1) leave(lanes.get(l), lanes.column[l], lanes.row[l]);
+            refill(l);
+        }
+    }
+}
 
 // The cells of a tile: columns [c0, c1), rows [r0, r1).
 struct MP_StreakTileBounds {

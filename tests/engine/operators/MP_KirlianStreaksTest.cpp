@@ -382,21 +382,24 @@ TEST_F(StreakMachinery, InterleavedStreaksLayTheLayerOfStreaksWalkedOneByOne)
         const std::vector<std::uint64_t> want = plain(m);
         EXPECT_EQ(m.glow, want);
         // The tiled runner hands streaks on from tile to tile, across corners and back, and gives
-        // the same layer for any tiles and threads.
+        // the same layer for any tiles and threads, with eight streaks a step in vector registers
+        // (where the processor has them) or one at a time.
         struct Tiles {
             int columns, rows;
         };
-        for (const Tiles tiles : {Tiles{7, 5}, Tiles{16, 4}, Tiles{128, 128}})
-            for (const int threads : {1, 3, 8}) {
-                SCOPED_TRACE(testing::Message() << tiles.columns << " x " << tiles.rows << " tiles, " << threads
-                                                << " threads");
-                MP_UI_SetIdealThreadCount(threads);
-                std::fill(m.glow.begin(), m.glow.end(), 0);
-                m.pass.tileColumns = tiles.columns;
-                m.pass.tileRows = tiles.rows;
-                ASSERT_EQ(MP_runKirlianStreaks(m.pass), MP_SUCCESS);
-                EXPECT_EQ(m.glow, want);
-            }
+        for (const bool wide : {true, false})
+            for (const Tiles tiles : {Tiles{7, 5}, Tiles{16, 4}, Tiles{128, 128}})
+                for (const int threads : {1, 3, 8}) {
+                    SCOPED_TRACE(testing::Message() << tiles.columns << " x " << tiles.rows << " tiles, " << threads
+                                                    << " threads, " << (wide ? "eight" : "one") << " a step");
+                    MP_UI_SetIdealThreadCount(threads);
+                    std::fill(m.glow.begin(), m.glow.end(), 0);
+                    m.pass.tileColumns = tiles.columns;
+                    m.pass.tileRows = tiles.rows;
+                    m.pass.wideLanes = wide;
+                    ASSERT_EQ(MP_runKirlianStreaks(m.pass), MP_SUCCESS);
+                    EXPECT_EQ(m.glow, want);
+                }
         MP_UI_SetIdealThreadCount(5);
     }
 }
