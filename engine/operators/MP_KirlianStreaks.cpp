@@ -321,8 +321,8 @@ struct GlowWalk {
         __builtin_prefetch(p.random + 2 * next, 0, 3);
         return true;
     }
-    // The tile's curved streaks eight at a time in vector registers, where the processor has them;
-    // false, having walked none, otherwise.
+    // The tile's streaks eight at a time in vector registers, where the processor has them; false,
+    // having walked none, otherwise.
     template <class Start, class Leave>
     bool walkTile(Start& start, Leave& leave, const MP_StreakTileBounds& bounds) const;
     template <class Add>
@@ -334,7 +334,7 @@ struct GlowWalk {
     }
 };
 
-// Eight curved glow streaks, a step each at once: the arithmetic of stepAt() lane by lane in the same
+// Eight glow streaks, a step each at once: the arithmetic of cell() and stepAt() lane by lane in the same
 // order (the file is built without contraction, so no product and sum fuse), the deposits converted
 // as MP_fixedStreakGlow does and added one lane after the other.
 struct GlowVectors {
@@ -346,7 +346,12 @@ struct GlowVectors {
     alignas(32) float px[8], py[8], dx[8], dy[8], K[3][8], step[3][8], I[8], product[3][8];
     alignas(32) int k[8], n[8], column[8], row[8];
 
-    GlowVectors(const MP_StreakPass& pass, const MP_StreakTileBounds& bounds) : p(pass), b(bounds) {}
+    bool curved;
+
+    GlowVectors(const MP_StreakPass& pass, const MP_StreakTileBounds& bounds, bool curvedWalk)
+        : p(pass), b(bounds), curved(curvedWalk)
+    {
+    }
     void put(int l, const GlowStreak& s)
     {
         px[l] = s.px;
@@ -381,7 +386,8 @@ struct GlowVectors {
     {
         constexpr __mmask8 kAll = 0xFF;  // the masked forms of the shifts and the widening leave no lane undefined
         const __mmask8 m = static_cast<__mmask8>(live);
-        const __m256i X = _mm256_cvttps_epi32(_mm256_load_ps(px)), Y = _mm256_cvttps_epi32(_mm256_load_ps(py));
+        const __m256i X = _mm256_cvttps_epi32(curved ? _mm256_load_ps(px) : straightAt(px, dx)),
+                      Y = _mm256_cvttps_epi32(curved ? _mm256_load_ps(py) : straightAt(py, dy));
         const __m512i at = _mm512_add_epi64(
             _mm512_mullo_epi64(_mm512_maskz_cvtepi32_epi64(kAll, Y), _mm512_set1_epi64(p.width)),
             _mm512_maskz_cvtepi32_epi64(kAll, X));
@@ -403,6 +409,42 @@ struct GlowVectors {
         const __m256i vk = _mm256_add_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(k)), _mm256_set1_epi32(1));
         _mm256_store_si256(reinterpret_cast<__m256i*>(k), vk);
         __mmask8 done = _mm256_cmpge_epi32_mask(vk, _mm256_load_si256(reinterpret_cast<const __m256i*>(n)));
+        const __m256i zero = _mm256_setzero_si256(), right = _mm256_set1_epi32(p.width - 1),
+                      bottom = _mm256_set1_epi32(p.height - 1);
+        __m256i x, y;
+        if (curved) {
+            move(m, at, x, y);
+        } else {  // the next deposit's cell
+            x = _mm256_cvttps_epi32(straightAt(px, dx));
+            y = _mm256_cvttps_epi32(straightAt(py, dy));
+        }
+        done |= _mm256_cmplt_epi32_mask(x, zero) | _mm256_cmpgt_epi32_mask(x, right) |
+                _mm256_cmplt_epi32_mask(y, zero) | _mm256_cmpgt_epi32_mask(y, bottom);
+        done &= m;
+        const __mmask8 out = m & ~done &
+                             (_mm256_cmplt_epi32_mask(x, _mm256_set1_epi32(b.c0)) |
+                              _mm256_cmpge_epi32_mask(x, _mm256_set1_epi32(b.c1)) |
+                              _mm256_cmplt_epi32_mask(y, _mm256_set1_epi32(b.r0)) |
+                              _mm256_cmpge_epi32_mask(y, _mm256_set1_epi32(b.r1)));
+        if (out) {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(column), x);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(row), y);
+        }
+        ended = done;
+        away = out;
+    }
+    // Straight walk: the seed plus k times the direction.
+    __attribute__((target("avx512f,avx512dq,avx512vl"))) __m256 straightAt(const float (&at)[8],
+                                                                          const float (&d)[8]) const
+    {
+        const __m256 kf = _mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(k)));
+        return _mm256_add_ps(_mm256_load_ps(at), _mm256_mul_ps(kf, _mm256_load_ps(d)));
+    }
+    // Curved walk: turn along the slopes and the random field and move; the new cells in x, y (a
+    // lane that left the picture across the columns keeps its rows: it has ended either way).
+    __attribute__((target("avx512f,avx512dq,avx512vl"))) void move(__mmask8 m, __m512i at, __m256i& x, __m256i& y)
+    {
+        constexpr __mmask8 kAll = 0xFF;
         // Slopes (red: low half of the word at byte 6 at, blue: high half at 6 at + 2) and the random
         // field (x: low half of the word at 4 at, y: high half), both signed ones widened.
         const __m512i bytes =
@@ -418,43 +460,28 @@ struct GlowVectors {
         const __m256 ry = _mm256_cvtepi32_ps(_mm256_srai_epi32(rr, 16));
         const __m256 neutral = _mm256_set1_ps(32767.0f), c = _mm256_set1_ps(p.c), u = _mm256_set1_ps(p.u),
                      unit = _mm256_set1_ps(kToUnit);
-        const __m256i zero = _mm256_setzero_si256();
         const __m256 turnX = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(red, neutral), c), unit),
                                            _mm256_mul_ps(_mm256_mul_ps(rx, u), unit));
         const __m256 vdx = _mm256_add_ps(_mm256_load_ps(dx), turnX);
         const __m256 vpx = _mm256_add_ps(_mm256_load_ps(px), vdx);
-        const __m256i x = _mm256_cvttps_epi32(vpx);
-        done |= _mm256_cmplt_epi32_mask(x, zero) | _mm256_cmpgt_epi32_mask(x, _mm256_set1_epi32(p.width - 1));
+        x = _mm256_cvttps_epi32(vpx);
         const __m256 turnY = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(blue, neutral), c), unit),
                                            _mm256_mul_ps(_mm256_mul_ps(ry, u), unit));
         const __m256 vdy = _mm256_add_ps(_mm256_load_ps(dy), turnY);
         const __m256 vpy = _mm256_add_ps(_mm256_load_ps(py), vdy);
-        const __m256i y = _mm256_cvttps_epi32(vpy);
-        done |= _mm256_cmplt_epi32_mask(y, zero) | _mm256_cmpgt_epi32_mask(y, _mm256_set1_epi32(p.height - 1));
+        y = _mm256_cvttps_epi32(vpy);
         _mm256_store_ps(dx, vdx);
         _mm256_store_ps(px, vpx);
         _mm256_store_ps(dy, vdy);
         _mm256_store_ps(py, vpy);
-        done &= m;
-        const __mmask8 out = m & ~done &
-                             (_mm256_cmplt_epi32_mask(x, _mm256_set1_epi32(b.c0)) |
-                              _mm256_cmpge_epi32_mask(x, _mm256_set1_epi32(b.c1)) |
-                              _mm256_cmplt_epi32_mask(y, _mm256_set1_epi32(b.r0)) |
-                              _mm256_cmpge_epi32_mask(y, _mm256_set1_epi32(b.r1)));
-        if (out) {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(column), x);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(row), y);
-        }
-        ended = done;
-        away = out;
     }
 };
 
 template <class Start, class Leave>
 bool GlowWalk::walkTile(Start& start, Leave& leave, const MP_StreakTileBounds& bounds) const
 {
-    if (!curved || !p.wideLanes || !MP_hasWideStreakLanes()) return false;
-    GlowVectors lanes(p, bounds);
+    if (!p.wideLanes || !MP_hasWideStreakLanes()) return false;
+    GlowVectors lanes(p, bounds, curved);
     MP_walkWideStreakLanes(lanes, start, leave);
     return true;
 }
