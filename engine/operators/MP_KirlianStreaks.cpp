@@ -545,7 +545,12 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
 
 int MP_runKirlianStreaks(const MP_StreakPass& pass)
 {
-    return MP_StreakTiles<GlowWalk>(GlowWalk(pass), pass.tileColumns, pass.tileRows).run();
+    const GlowWalk walk(pass);
+    // One at a time, straight streaks lose more to their adds into the layer than the tiles save:
+    // without the vector lanes they keep the row-band tasks, which sum a cell's deposits in the lane.
+    if (!walk.curved && !(pass.wideLanes && MP_hasWideStreakLanes()))
+        return MP_runStreakWalk(MP_Task_calcPixelKirlianStreaks, const_cast<MP_StreakPass*>(&pass), pass.height, 8);
+    return MP_StreakTiles<GlowWalk>(walk, pass.tileColumns, pass.tileRows).run();
 }
 
 namespace {

@@ -126,7 +126,8 @@ int MP_runStreakRows(MP_TaskFunc task, MP_StreakPass& pass);
 int MP_runStreakData(MP_StreakPass& pass);
 // The glow streaks of every pixel, walked tile by tile (pass.tileColumns x pass.tileRows pixels) with
 // plain adds into the tile a task owns, reporting progress as the seeds' rows start: the layer of
-// MP_Task_calcPixelKirlianStreaks over all rows, for any tiles and threads. MP_CANCELLED when a cancel
+// MP_Task_calcPixelKirlianStreaks over all rows, for any tiles and threads. Straight streaks without
+// the vector lanes run as those tasks (MP_runStreakWalk, 8 rows a task). MP_CANCELLED when a cancel
 // dropped tiles, MP_OUTOFMEMORY when the streaks' queues could not grow (the layer is then incomplete).
 int MP_runKirlianStreaks(const MP_StreakPass& pass);
 // A walk task (streaks, or a driver's own) in max(1, trunc(rows / (threads * rowsPerTask))) batches of
