@@ -141,8 +141,7 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* src, unsigned sho
     pass.u = 0.02f * control(6);
     for (int c = 0; c < 3; ++c) pass.tint[c] = colour[c] / tintLength;
     pass.random = random;
-    if (const int status = MP_WithinProgress(
-            0.3f, 1.0f, [&] { return MP_runStreakWalk(MP_Task_calcPixelKirlianStreaks, &pass, height, 8); });
+    if (const int status = MP_WithinProgress(0.3f, 1.0f, [&] { return MP_runKirlianStreaks(pass); });
         status != MP_SUCCESS)
         return status;
     MP_PrintStageTime(stamp, "calc streaks");

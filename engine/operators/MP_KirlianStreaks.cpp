@@ -13,6 +13,7 @@
 #include "MP_Params.h"
 #include "MP_Settings.h"
 #include "MP_StreakLanes.h"
+#include "MP_StreakTiles.h"
 
 namespace {
 
@@ -220,11 +221,274 @@ void MP_Task_calcPixelKirlianData(TaskFuncParams t)
 
 namespace {
 
-// One glow streak in flight: position, direction, colour and weight, deposits made and due, and the
-// sums of the deposits into the cell it stands on (pending), added at once when it moves on.
-struct KirlianLane {
+// One glow streak in flight: position, direction, colour and weight, deposits made and due.
+struct GlowStreak {
     float px, py, dx, dy, K[3], step[3], I;
     int k, n;
+};
+
+// The glow streaks of a pass, whoever walks them: start() sets a streak up from its seed pixel
+// (false when the pixel sends none); cell() is the cell of the streak's next deposit (false when that
+// stands outside the picture: the streak ends there); stepAt() makes the deposit there through
+// add(channel, value) and the move after it, false when the streak has ended. With step() it is the
+// walk of the tiled runner (MP_StreakTiles.h); the task walks it with its own deposits.
+struct GlowWalk {
+    using Lane = GlowStreak;
+    // Curved streaks wait for their slopes at every step: sixteen walk in turn.
+    static constexpr int kChannels = 3, seedStep = 1, kLanes = 16;
+    const MP_StreakPass& p;
+    int M = 0;
+    float spread = 0.0f;
+    bool curved = false;
+
+    explicit GlowWalk(const MP_StreakPass& pass)
+        : p(pass),
+          spread(std::pow(static_cast<float>(pass.width) * static_cast<float>(pass.height), 0.25f) * 0.5f * 5000.0f),
+          curved(std::fabs(pass.c) >= 0.001f || pass.u >= 0.001f)
+    {
+        if (p.I0 >= 0.0001f)
+            for (float v = p.I0; v >= 0.0001f && M < 5000; v *= p.q) ++M;
+    }
+    int width() const { return p.width; }
+    int height() const { return p.height; }
+    std::uint64_t* glow() const { return p.glow; }
+    bool idle() const { return M == 0; }
+
+    bool start(int x, int y, GlowStreak& s) const
+    {
+        const std::size_t i = pixelIndex(x, y, p.width);
+        const unsigned short* g = p.gradient + 3 * i;
+        const float L = (2.0f * std::fabs(g[1] * kToUnit - 0.5f) - 0.005f) * spread;
+        if (L < 1.0f) return false;
+        const float steps = std::min(L, static_cast<float>(M));
+        s.n = static_cast<int>(steps);
+        s.k = 0;
+        const unsigned short* b = p.base + 3 * i;
+        for (int c = 0; c < 3; ++c) {
+            s.K[c] = b[c] * kToUnit;
+            s.step[c] = (p.tint[c] - s.K[c]) / steps;
+        }
+        s.I = p.I0;
+        s.dx = (g[0] * kToUnit - 0.5f) * p.s * 2.0f;
+        s.dy = (g[2] * kToUnit - 0.5f) * p.s * 2.0f;
+        s.px = static_cast<float>(x);
+        s.py = static_cast<float>(y);
+        return true;
+    }
+    // Curved walk: the cell under the position. Straight walk: the seed plus k times the direction,
+    // the column tested first.
+    bool cell(const GlowStreak& s, int& X, int& Y) const
+    {
+        if (curved) {
+            X = static_cast<int>(s.px);
+            Y = static_cast<int>(s.py);
+            return true;  // every move out of the picture has ended the streak
+        }
+        X = static_cast<int>(s.px + static_cast<float>(s.k) * s.dx);
+        if (X < 0 || X > p.width - 1) return false;
+        Y = static_cast<int>(s.py + static_cast<float>(s.k) * s.dy);
+        return Y >= 0 && Y <= p.height - 1;
+    }
+    template <class Deposit>
+    void deposit(GlowStreak& s, Deposit& add) const
+    {
+        for (int c = 0; c < 3; ++c) {
+            add(c, s.K[c] * s.I);
+            s.K[c] += s.step[c];
+        }
+        s.I *= p.q;
+    }
+    // The step at the cell (X, Y) that cell() gave.
+    template <class Deposit>
+    bool stepAt(GlowStreak& s, int X, int Y, Deposit&& add) const
+    {
+        deposit(s, add);
+        if (++s.k >= s.n) return false;
+        if (!curved) return true;
+        // Curved walk: after the deposit turn along the slopes and the random field and move.
+        const int W = p.width, H = p.height;
+        const std::size_t at = pixelIndex(X, Y, W);
+        const unsigned short* gp = p.gradient + 3 * at;
+        s.dx += (static_cast<float>(gp[0]) - 32767.0f) * p.c * kToUnit + p.random[2 * at] * p.u * kToUnit;
+        s.px += s.dx;
+        if (static_cast<int>(s.px) < 0 || static_cast<int>(s.px) > W - 1) return false;
+        s.dy += (static_cast<float>(gp[2]) - 32767.0f) * p.c * kToUnit + p.random[2 * at + 1] * p.u * kToUnit;
+        s.py += s.dy;
+        if (static_cast<int>(s.py) < 0 || static_cast<int>(s.py) > H - 1) return false;
+        // The next step's slopes and random values, asked for now: the other lanes come first.
+        const std::size_t next = pixelIndex(static_cast<int>(s.px), static_cast<int>(s.py), W);
+        __builtin_prefetch(p.gradient + 3 * next, 0, 3);
+        __builtin_prefetch(p.random + 2 * next, 0, 3);
+        return true;
+    }
+    // The tile's streaks eight at a time in vector registers, where the processor has them; false,
+    // having walked none, otherwise.
+    template <class Start, class Leave>
+    bool walkTile(Start& start, Leave& leave, const MP_StreakTileBounds& bounds) const;
+    template <class Add>
+    bool step(GlowStreak& s, Add&& add) const
+    {
+        int X = 0, Y = 0;
+        cell(s, X, Y);  // inside: the runner asked before the step
+        return stepAt(s, X, Y, [&](int c, float value) { add(X, Y, c, value); });
+    }
+};
+
+// Eight glow streaks, a step each at once: the arithmetic of cell() and stepAt() lane by lane in the same
+// order (the file is built without contraction, so no product and sum fuse), the deposits converted
+// as MP_fixedStreakGlow does and added one lane after the other.
+struct GlowVectors {
+    using Lane = GlowStreak;
+    const MP_StreakPass& p;
+    MP_StreakTileBounds b;
+    alignas(64) std::int64_t cell[8];
+    alignas(64) std::uint64_t deposit[3][8];
+    alignas(32) float px[8], py[8], dx[8], dy[8], K[3][8], step[3][8], I[8], product[3][8];
+    alignas(32) int k[8], n[8], column[8], row[8];
+
+    bool curved;
+
+    GlowVectors(const MP_StreakPass& pass, const MP_StreakTileBounds& bounds, bool curvedWalk)
+        : p(pass), b(bounds), curved(curvedWalk)
+    {
+    }
+    void put(int l, const GlowStreak& s)
+    {
+        px[l] = s.px;
+        py[l] = s.py;
+        dx[l] = s.dx;
+        dy[l] = s.dy;
+        for (int c = 0; c < 3; ++c) {
+            K[c][l] = s.K[c];
+            step[c][l] = s.step[c];
+        }
+        I[l] = s.I;
+        k[l] = s.k;
+        n[l] = s.n;
+    }
+    GlowStreak get(int l) const
+    {
+        GlowStreak s;
+        s.px = px[l];
+        s.py = py[l];
+        s.dx = dx[l];
+        s.dy = dy[l];
+        for (int c = 0; c < 3; ++c) {
+            s.K[c] = K[c][l];
+            s.step[c] = step[c][l];
+        }
+        s.I = I[l];
+        s.k = k[l];
+        s.n = n[l];
+        return s;
+    }
+    __attribute__((target("avx512f,avx512dq,avx512vl"))) void advance(unsigned live, unsigned& ended, unsigned& away)
+    {
+        constexpr __mmask8 kAll = 0xFF;  // the masked forms of the shifts and the widening leave no lane undefined
+        const __mmask8 m = static_cast<__mmask8>(live);
+        const __m256i X = _mm256_cvttps_epi32(curved ? _mm256_load_ps(px) : straightAt(px, dx)),
+                      Y = _mm256_cvttps_epi32(curved ? _mm256_load_ps(py) : straightAt(py, dy));
+        const __m512i at = _mm512_add_epi64(
+            _mm512_mullo_epi64(_mm512_maskz_cvtepi32_epi64(kAll, Y), _mm512_set1_epi64(p.width)),
+            _mm512_maskz_cvtepi32_epi64(kAll, X));
+        _mm512_store_si512(cell, at);
+        const __m256 weight = _mm256_load_ps(I);
+        for (int c = 0; c < 3; ++c) {
+            _mm256_store_ps(product[c], _mm256_mul_ps(_mm256_load_ps(K[c]), weight));
+            _mm256_store_ps(K[c], _mm256_add_ps(_mm256_load_ps(K[c]), _mm256_load_ps(step[c])));
+        }
+        _mm256_store_ps(I, _mm256_mul_ps(weight, _mm256_set1_ps(p.q)));
+        MP_wideStreakDeposits(product, deposit, m);
+        for (unsigned bits = m; bits; bits &= bits - 1) {
+            const int l = __builtin_ctz(bits);
+            std::uint64_t* g = p.glow + 3 * static_cast<std::size_t>(cell[l]);
+            g[0] += deposit[0][l];
+            g[1] += deposit[1][l];
+            g[2] += deposit[2][l];
+        }
+        const __m256i vk = _mm256_add_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(k)), _mm256_set1_epi32(1));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(k), vk);
+        __mmask8 done = _mm256_cmpge_epi32_mask(vk, _mm256_load_si256(reinterpret_cast<const __m256i*>(n)));
+        const __m256i zero = _mm256_setzero_si256(), right = _mm256_set1_epi32(p.width - 1),
+                      bottom = _mm256_set1_epi32(p.height - 1);
+        __m256i x, y;
+        if (curved) {
+            move(m, at, x, y);
+        } else {  // the next deposit's cell
+            x = _mm256_cvttps_epi32(straightAt(px, dx));
+            y = _mm256_cvttps_epi32(straightAt(py, dy));
+        }
+        done |= _mm256_cmplt_epi32_mask(x, zero) | _mm256_cmpgt_epi32_mask(x, right) |
+                _mm256_cmplt_epi32_mask(y, zero) | _mm256_cmpgt_epi32_mask(y, bottom);
+        done &= m;
+        const __mmask8 out = m & ~done &
+                             (_mm256_cmplt_epi32_mask(x, _mm256_set1_epi32(b.c0)) |
+                              _mm256_cmpge_epi32_mask(x, _mm256_set1_epi32(b.c1)) |
+                              _mm256_cmplt_epi32_mask(y, _mm256_set1_epi32(b.r0)) |
+                              _mm256_cmpge_epi32_mask(y, _mm256_set1_epi32(b.r1)));
+        if (out) {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(column), x);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(row), y);
+        }
+        ended = done;
+        away = out;
+    }
+    // Straight walk: the seed plus k times the direction.
+    __attribute__((target("avx512f,avx512dq,avx512vl"))) __m256 straightAt(const float (&at)[8],
+                                                                          const float (&d)[8]) const
+    {
+        const __m256 kf = _mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(k)));
+        return _mm256_add_ps(_mm256_load_ps(at), _mm256_mul_ps(kf, _mm256_load_ps(d)));
+    }
+    // Curved walk: turn along the slopes and the random field and move; the new cells in x, y (a
+    // lane that left the picture across the columns keeps its rows: it has ended either way).
+    __attribute__((target("avx512f,avx512dq,avx512vl"))) void move(__mmask8 m, __m512i at, __m256i& x, __m256i& y)
+    {
+        constexpr __mmask8 kAll = 0xFF;
+        // Slopes (red: low half of the word at byte 6 at, blue: high half at 6 at + 2) and the random
+        // field (x: low half of the word at 4 at, y: high half), both signed ones widened.
+        const __m512i bytes =
+            _mm512_add_epi64(_mm512_maskz_slli_epi64(kAll, at, 2), _mm512_maskz_slli_epi64(kAll, at, 1));
+        const __m256i gr = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), m, bytes, p.gradient, 1);
+        const __m256i gb = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), m,
+                                                       _mm512_add_epi64(bytes, _mm512_set1_epi64(2)), p.gradient, 1);
+        const __m256i rr = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), m, _mm512_maskz_slli_epi64(kAll, at, 2),
+                                                       p.random, 1);
+        const __m256 red = _mm256_cvtepi32_ps(_mm256_and_si256(gr, _mm256_set1_epi32(0xFFFF)));
+        const __m256 blue = _mm256_cvtepi32_ps(_mm256_srli_epi32(gb, 16));
+        const __m256 rx = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_slli_epi32(rr, 16), 16));
+        const __m256 ry = _mm256_cvtepi32_ps(_mm256_srai_epi32(rr, 16));
+        const __m256 neutral = _mm256_set1_ps(32767.0f), c = _mm256_set1_ps(p.c), u = _mm256_set1_ps(p.u),
+                     unit = _mm256_set1_ps(kToUnit);
+        const __m256 turnX = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(red, neutral), c), unit),
+                                           _mm256_mul_ps(_mm256_mul_ps(rx, u), unit));
+        const __m256 vdx = _mm256_add_ps(_mm256_load_ps(dx), turnX);
+        const __m256 vpx = _mm256_add_ps(_mm256_load_ps(px), vdx);
+        x = _mm256_cvttps_epi32(vpx);
+        const __m256 turnY = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(blue, neutral), c), unit),
+                                           _mm256_mul_ps(_mm256_mul_ps(ry, u), unit));
+        const __m256 vdy = _mm256_add_ps(_mm256_load_ps(dy), turnY);
+        const __m256 vpy = _mm256_add_ps(_mm256_load_ps(py), vdy);
+        y = _mm256_cvttps_epi32(vpy);
+        _mm256_store_ps(dx, vdx);
+        _mm256_store_ps(px, vpx);
+        _mm256_store_ps(dy, vdy);
+        _mm256_store_ps(py, vpy);
+    }
+};
+
+template <class Start, class Leave>
+bool GlowWalk::walkTile(Start& start, Leave& leave, const MP_StreakTileBounds& bounds) const
+{
+    if (!p.wideLanes || !MP_hasWideStreakLanes()) return false;
+    GlowVectors lanes(p, bounds, curved);
+    MP_walkWideStreakLanes(lanes, start, leave);
+    return true;
+}
+
+// A streak of the task walk, with the sums of its deposits into the cell it stands on (pending),
+// added at once when it moves on.
+struct KirlianLane : GlowStreak {
     std::uint64_t* pending;
     std::uint64_t sum[3];
 };
@@ -234,15 +498,11 @@ struct KirlianLane {
 void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
 {
     const MP_StreakPass& p = passOf(t);
-    const int W = p.width, H = p.height;
-    int M = 0;
-    if (p.I0 >= 0.0001f)
-        for (float v = p.I0; v >= 0.0001f && M < 5000; v *= p.q) ++M;
-    if (M == 0) return;
-    const float spread = std::pow(static_cast<float>(W) * static_cast<float>(H), 0.25f) * 0.5f * 5000.0f;
-    const bool curved = std::fabs(p.c) >= 0.001f || p.u >= 0.001f;
-    // Each streak is one chain of dependent steps; several walk in turn (sixteen on the curved walk)
-    // so that one waits for its cells while the others compute. Deposits into one cell in a row are summed in the lane and
+    const GlowWalk walk(p);
+    if (walk.idle()) return;
+    const int W = p.width;
+    // Each streak is one chain of dependent steps; several walk in turn so that one waits for its
+    // cells while the others compute. Deposits into one cell in a row are summed in the lane and
     // added at once when the walk moves on: each is still converted on its own, so the sums stay exact
     // and the layer does not depend on how the streaks interleave.
     const auto flush = [](KirlianLane& s) {
@@ -251,91 +511,46 @@ void MP_Task_calcPixelKirlianStreaks(TaskFuncParams t)
                 if (s.sum[c]) std::atomic_ref<std::uint64_t>(s.pending[c]).fetch_add(s.sum[c], std::memory_order_relaxed);
         s.sum[0] = s.sum[1] = s.sum[2] = 0;
     };
-    const auto deposit = [&](KirlianLane& s, int X, int Y) {
-        std::uint64_t* cell = p.glow + 3 * pixelIndex(X, Y, W);
-        if (cell != s.pending) {
-            flush(s);
-            s.pending = cell;
-            __builtin_prefetch(cell, 1, 3);  // its sums are added when the streak moves on: have the cell by then
-        }
-        for (int c = 0; c < 3; ++c) {
-            s.sum[c] += MP_fixedStreakGlow(s.K[c] * s.I);
-            s.K[c] += s.step[c];
-        }
-        s.I *= p.q;
-    };
     int y = t.y_start, x = 0;
     const auto start = [&](KirlianLane& s) {
         for (; y < t.y_end; ++y, x = 0)
-            for (; x < W; ++x) {
-                const std::size_t i = pixelIndex(x, y, W);
-                const unsigned short* g = p.gradient + 3 * i;
-                const float L = (2.0f * std::fabs(g[1] * kToUnit - 0.5f) - 0.005f) * spread;
-                if (L < 1.0f) continue;
-                const float steps = std::min(L, static_cast<float>(M));
-                s.n = static_cast<int>(steps);
-                s.k = 0;
-                const unsigned short* b = p.base + 3 * i;
-                for (int c = 0; c < 3; ++c) {
-                    s.K[c] = b[c] * kToUnit;
-                    s.step[c] = (p.tint[c] - s.K[c]) / steps;
+            while (x < W)
+                if (walk.start(x++, y, s)) {
+                    s.pending = nullptr;
+                    s.sum[0] = s.sum[1] = s.sum[2] = 0;
+                    return true;
                 }
-                s.I = p.I0;
-                s.dx = (g[0] * kToUnit - 0.5f) * p.s * 2.0f;
-                s.dy = (g[2] * kToUnit - 0.5f) * p.s * 2.0f;
-                s.px = static_cast<float>(x);
-                s.py = static_cast<float>(y);
-                s.pending = nullptr;
-                s.sum[0] = s.sum[1] = s.sum[2] = 0;
-                ++x;
-                return true;
-            }
         return false;
     };
-    // Curved walk: deposit at the cell, then turn along the slopes and the random field and move.
-    const auto curvedStep = [&](KirlianLane& s) {
-        const int X = static_cast<int>(s.px), Y = static_cast<int>(s.py);
-        deposit(s, X, Y);
-        bool on = ++s.k < s.n;
+    const auto step = [&](KirlianLane& s) {
+        int X, Y;
+        bool on = walk.cell(s, X, Y);
         if (on) {
-            const std::size_t at = pixelIndex(X, Y, W);
-            const unsigned short* gp = p.gradient + 3 * at;
-            s.dx += (static_cast<float>(gp[0]) - 32767.0f) * p.c * kToUnit + p.random[2 * at] * p.u * kToUnit;
-            s.px += s.dx;
-            on = !(static_cast<int>(s.px) < 0 || static_cast<int>(s.px) > W - 1);
-            if (on) {
-                s.dy += (static_cast<float>(gp[2]) - 32767.0f) * p.c * kToUnit + p.random[2 * at + 1] * p.u * kToUnit;
-                s.py += s.dy;
-                on = !(static_cast<int>(s.py) < 0 || static_cast<int>(s.py) > H - 1);
-                if (on) {  // the next step's slopes and random values, asked for now: the other lanes come first
-                    const std::size_t next = pixelIndex(static_cast<int>(s.px), static_cast<int>(s.py), W);
-                    __builtin_prefetch(p.gradient + 3 * next, 0, 3);
-                    __builtin_prefetch(p.random + 2 * next, 0, 3);
-                }
+            std::uint64_t* cell = p.glow + 3 * pixelIndex(X, Y, W);
+            if (cell != s.pending) {
+                flush(s);
+                s.pending = cell;
+                __builtin_prefetch(cell, 1, 3);  // its sums are added when the streak moves on: have the cell by then
             }
+            on = walk.stepAt(s, X, Y, [&s](int c, float value) { s.sum[c] += MP_fixedStreakGlow(value); });
         }
         if (!on) flush(s);
         return on;
     };
-    // Straight walk: deposits at the seed plus k times the direction, the column tested first.
-    const auto straightStep = [&](KirlianLane& s) {
-        const int X = static_cast<int>(s.px + static_cast<float>(s.k) * s.dx);
-        bool on = X >= 0 && X <= W - 1;
-        if (on) {
-            const int Y = static_cast<int>(s.py + static_cast<float>(s.k) * s.dy);
-            on = Y >= 0 && Y <= H - 1;
-            if (on) {
-                deposit(s, X, Y);
-                on = ++s.k < s.n;
-            }
-        }
-        if (!on) flush(s);
-        return on;
-    };
-    if (curved)
-        MP_walkStreakLanes<KirlianLane, 16>(start, curvedStep);
+    if (walk.curved)
+        MP_walkStreakLanes<KirlianLane, 16>(start, step);
     else
-        MP_walkStreakLanes<KirlianLane>(start, straightStep);
+        MP_walkStreakLanes<KirlianLane>(start, step);
+}
+
+int MP_runKirlianStreaks(const MP_StreakPass& pass)
+{
+    const GlowWalk walk(pass);
+    // One at a time, straight streaks lose more to their adds into the layer than the tiles save:
+    // without the vector lanes they keep the row-band tasks, which sum a cell's deposits in the lane.
+    if (!walk.curved && !(pass.wideLanes && MP_hasWideStreakLanes()))
+        return MP_runStreakWalk(MP_Task_calcPixelKirlianStreaks, const_cast<MP_StreakPass*>(&pass), pass.height, 8);
+    return MP_StreakTiles<GlowWalk>(walk, pass.tileColumns, pass.tileRows).run();
 }
 
 namespace {

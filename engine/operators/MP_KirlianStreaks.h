@@ -86,6 +86,8 @@ struct MP_StreakPass {
     float tint[3] = {1.0f, 1.0f, 1.0f};
     const short* random = nullptr;  // random field: x, y per pixel, row by row
     std::uint64_t* glow = nullptr;  // fixed-point glow layer, three values a pixel, row by row
+    int tileColumns = 128, tileRows = 128;  // tiles of MP_runKirlianStreaks
+    bool wideLanes = true;  // MP_runKirlianStreaks: eight curved streaks a step where the processor can
 
     // Merges.
     const unsigned short* source = nullptr;
@@ -122,6 +124,12 @@ int MP_runStreakRows(MP_TaskFunc task, MP_StreakPass& pass);
 // The gradient data in batched bands without progress. Allocates its work slots (one per thread);
 // MP_OUTOFMEMORY when they cannot be had (nothing written).
 int MP_runStreakData(MP_StreakPass& pass);
+// The glow streaks of every pixel, walked tile by tile (pass.tileColumns x pass.tileRows pixels) with
+// plain adds into the tile a task owns, reporting progress as the seeds' rows start: the layer of
+// MP_Task_calcPixelKirlianStreaks over all rows, for any tiles and threads. Straight streaks without
+// the vector lanes run as those tasks (MP_runStreakWalk, 8 rows a task). MP_CANCELLED when a cancel
+// dropped tiles, MP_OUTOFMEMORY when the streaks' queues could not grow (the layer is then incomplete).
+int MP_runKirlianStreaks(const MP_StreakPass& pass);
 // A walk task (streaks, or a driver's own) in max(1, trunc(rows / (threads * rowsPerTask))) batches of
 // four bands a thread, reporting progress rows done / rows after each.
 int MP_runStreakWalk(MP_TaskFunc task, void* record, int rows, int rowsPerTask);
@@ -142,5 +150,9 @@ int MP_runStreakGradient(MP_StreakPass& pass, const MP_Params* params, int k, bo
 // One fixed-point deposit (MP_STREAK_GLOW_ONE a unit, truncated); 0 for a value that is not positive.
 inline std::uint64_t MP_fixedStreakGlow(float value)
 {
+    // Below 2^31 units the scaled value, exact in float as in double, converts through the signed
+    // 64-bit integer: the same truncation in one instruction (the streak walks convert every deposit).
+    if (value > 0.0f && value < 2147483648.0f)
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(value * 4294967296.0f));
     return value > 0.0f ? static_cast<std::uint64_t>(static_cast<double>(value) * MP_STREAK_GLOW_ONE) : 0;
 }

@@ -4,15 +4,18 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <mutex>
 #include <new>
+
+#include <immintrin.h>
 
 #include "MP_Geometry.h"
 #include "MP_KirlianStreaks.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
 #include "MP_StreakLanes.h"
+#include "MP_StreakTiles.h"
 
 namespace {
 
@@ -104,25 +107,6 @@ int MP_risingStepLimit(float g0, float lambda, int height)
 
 namespace {
 
-// The seeds of a task in order (rows, then columns), handed out one at a time.
-struct SeedCursor {
-    int row, rowStep, rowEnd, column, firstColumn, columnStep, width;
-    bool next(int& seedColumn, int& seedRow)
-    {
-        while (row < rowEnd) {
-            if (column < width) {
-                seedColumn = column;
-                seedRow = row;
-                column += columnStep;
-                return true;
-            }
-            row += rowStep;
-            column = firstColumn;
-        }
-        return false;
-    }
-};
-
 struct SmokeLane {
     float G, K, H, I, J, L, ageStep;
     int k, n;
@@ -159,6 +143,10 @@ struct SmokeWalk {
         : p(pass), m(MP_risingStepLimit(pass.g0, pass.lambda, pass.height)), u(sizeRoot(pass))
     {
     }
+    int width() const { return p.width; }
+    int height() const { return p.height; }
+    std::uint64_t* glow() const { return p.glow; }
+    bool idle() const { return m == 0; }
     bool start(int B, int j, SmokeLane& s) const
     {
         const float v = opacityAt(p, B, j);
@@ -215,6 +203,10 @@ struct FireWalk {
           gain(pass.scale * kToUnit)
     {
     }
+    int width() const { return p.width; }
+    int height() const { return p.height; }
+    std::uint64_t* glow() const { return p.glow; }
+    bool idle() const { return m == 0; }
     // A position above or left of the picture has left it, however little.
     static bool inside(float at, int side) { return at >= 0.0f && static_cast<int>(at) < side; }
 
@@ -257,6 +249,10 @@ struct FireWalk {
         row = static_cast<int>(f.real.U);
         return true;
     }
+    // The tile's streaks eight at a time in vector registers (fixed-point walk, where the processor
+    // has them); false, having walked none, otherwise.
+    template <class Start, class Leave>
+    bool walkTile(Start& start, Leave& leave, const MP_StreakTileBounds& bounds) const;
     // One deposit at the cell; false once the streak has made its n deposits.
     template <class Add>
     bool deposit(FireLane& f, int column, int row, Add& add) const
@@ -296,6 +292,120 @@ struct FireWalk {
     }
 };
 
+// Eight fixed-point fire streaks, a step each at once: the integer walk and the colour and weight
+// arithmetic are the scalar step's operations lane by lane (no product is added to anything, so
+// nothing fuses), the deposits are converted as MP_fixedStreakGlow does and added one lane after the
+// other, so two lanes on one cell both count.
+struct FireVectors {
+    using Lane = FireLane;
+    const MP_RisingStreaks& p;
+    MP_StreakTileBounds b;
+    alignas(64) std::int64_t P[8], Q[8], vc[8], vr[8], cell[8];
+    alignas(64) std::uint64_t deposit[3][8];
+    alignas(32) float colour[3][8], step[3][8], weight[8], product[3][8];
+    alignas(32) int k[8], n[8], column[8], row[8];
+
+    FireVectors(const MP_RisingStreaks& pass, const MP_StreakTileBounds& bounds) : p(pass), b(bounds) {}
+    void put(int l, const FireLane& f)
+    {
+        for (int c = 0; c < 3; ++c) {
+            colour[c][l] = f.colour[c];
+            step[c][l] = f.step[c];
+        }
+        weight[l] = f.weight;
+        k[l] = f.k;
+        n[l] = f.n;
+        P[l] = f.fixed.P;
+        Q[l] = f.fixed.Q;
+        vc[l] = f.fixed.vc;
+        vr[l] = f.fixed.vr;
+    }
+    FireLane get(int l) const
+    {
+        FireLane f;
+        for (int c = 0; c < 3; ++c) {
+            f.colour[c] = colour[c][l];
+            f.step[c] = step[c][l];
+        }
+        f.weight = weight[l];
+        f.k = k[l];
+        f.n = n[l];
+        f.fixed = {P[l], Q[l], vc[l], vr[l]};
+        return f;
+    }
+    __attribute__((target("avx512f,avx512dq,avx512vl"))) void advance(unsigned live, unsigned& ended, unsigned& away)
+    {
+        constexpr __mmask8 kAll = 0xFF;  // the masked forms of the shifts and the widening leave no lane undefined
+        const __mmask8 m = static_cast<__mmask8>(live);
+        const __m512i width = _mm512_set1_epi64(p.width), height = _mm512_set1_epi64(p.height),
+                      zero = _mm512_setzero_si512();
+        const __m256i neutral = _mm256_set1_epi32(32767);
+        __m512i vP = _mm512_load_si512(P), vQ = _mm512_load_si512(Q);
+        const __m512i at = _mm512_add_epi64(_mm512_mullo_epi64(_mm512_maskz_srai_epi64(kAll, vQ, 15), width),
+                                            _mm512_maskz_srai_epi64(kAll, vP, 15));
+        _mm512_store_si512(cell, at);
+        // Byte offsets of the cell's red (low half of the word at 0) and blue (high half at 2).
+        const __m512i bytes =
+            _mm512_add_epi64(_mm512_maskz_slli_epi64(kAll, at, 2), _mm512_maskz_slli_epi64(kAll, at, 1));
+        const __m256i gr = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), m, bytes, p.gradient, 1);
+        const __m256i gb = _mm512_mask_i64gather_epi32(_mm256_setzero_si256(), m,
+                                                       _mm512_add_epi64(bytes, _mm512_set1_epi64(2)), p.gradient, 1);
+        const __m256i ar = _mm256_sub_epi32(_mm256_and_si256(gr, _mm256_set1_epi32(0xFFFF)), neutral);
+        const __m256i ab = _mm256_sub_epi32(_mm256_srli_epi32(gb, 16), neutral);
+        const __m256 wt = _mm256_load_ps(weight);
+        for (int c = 0; c < 3; ++c) {
+            _mm256_store_ps(product[c], _mm256_mul_ps(_mm256_load_ps(colour[c]), wt));
+            _mm256_store_ps(colour[c], _mm256_add_ps(_mm256_load_ps(colour[c]), _mm256_load_ps(step[c])));
+        }
+        _mm256_store_ps(weight, _mm256_mul_ps(wt, _mm256_set1_ps(p.lambda)));
+        MP_wideStreakDeposits(product, deposit, m);
+        for (unsigned bits = m; bits; bits &= bits - 1) {
+            const int l = __builtin_ctz(bits);
+            std::uint64_t* g = p.glow + 3 * static_cast<std::size_t>(cell[l]);
+            g[0] += deposit[0][l];
+            g[1] += deposit[1][l];
+            g[2] += deposit[2][l];
+        }
+        const __m256i vk = _mm256_add_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(k)), _mm256_set1_epi32(1));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(k), vk);
+        __mmask8 done = _mm256_cmpge_epi32_mask(vk, _mm256_load_si256(reinterpret_cast<const __m256i*>(n)));
+        // The move: columns first, then rows, each ending the streak when it leaves the picture.
+        const __m512i vvc = _mm512_add_epi64(_mm512_load_si512(vc), _mm512_maskz_cvtepi32_epi64(kAll, ab));
+        vP = _mm512_add_epi64(vP, vvc);
+        const __m512i x = _mm512_maskz_srai_epi64(kAll, vP, 15);
+        done |= _mm512_cmplt_epi64_mask(x, zero) | _mm512_cmpge_epi64_mask(x, width);
+        const __m512i vvr = _mm512_add_epi64(_mm512_load_si512(vr), _mm512_maskz_cvtepi32_epi64(kAll, ar));
+        vQ = _mm512_add_epi64(vQ, vvr);
+        const __m512i y = _mm512_maskz_srai_epi64(kAll, vQ, 15);
+        done |= _mm512_cmplt_epi64_mask(y, zero) | _mm512_cmpge_epi64_mask(y, height);
+        _mm512_store_si512(vc, vvc);
+        _mm512_store_si512(vr, vvr);
+        _mm512_store_si512(P, vP);
+        _mm512_store_si512(Q, vQ);
+        done &= m;
+        const __mmask8 out = m & ~done &
+                             (_mm512_cmplt_epi64_mask(x, _mm512_set1_epi64(b.c0)) |
+                              _mm512_cmpge_epi64_mask(x, _mm512_set1_epi64(b.c1)) |
+                              _mm512_cmplt_epi64_mask(y, _mm512_set1_epi64(b.r0)) |
+                              _mm512_cmpge_epi64_mask(y, _mm512_set1_epi64(b.r1)));
+        if (out) {  // inside the picture: the positions fit the cell numbers
+            _mm256_store_si256(reinterpret_cast<__m256i*>(column), _mm512_maskz_cvtepi64_epi32(kAll, x));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(row), _mm512_maskz_cvtepi64_epi32(kAll, y));
+        }
+        ended = done;
+        away = out;
+    }
+};
+
+template <class Start, class Leave>
+bool FireWalk::walkTile(Start& start, Leave& leave, const MP_StreakTileBounds& bounds) const
+{
+    if (!p.fixedPoint || !p.wideLanes || !MP_hasWideStreakLanes()) return false;
+    FireVectors lanes(p, bounds);
+    MP_walkWideStreakLanes(lanes, start, leave);
+    return true;
+}
+
 // A task's seeds walked to their ends, deposits through the task's strip.
 template <class Walk>
 void walkTask(const TaskFuncParams& t)
@@ -305,7 +415,7 @@ void walkTask(const TaskFuncParams& t)
     const int S = Walk::seedStep;
     // Rows of the whole task image's seed pattern, wherever a pass starts: the same seeds for any split.
     const int first = (t.y_start + S - 1) / S * S;
-    SeedCursor seeds{first, S, t.y_end, S * seedSet(t), S * seedSet(t), S * seedSets(t), walk.p.width};
+    MP_StreakSeeds seeds{first, S, t.y_end, S * seedSet(t), S * seedSet(t), S * seedSets(t), walk.p.width};
     Deposits deposits(walk.p, Walk::kChannels, t.y_start, t.y_end);
     const auto add = [&](int column, int row, int c, float value) { deposits.add(column, row, c, value); };
     MP_walkStreakLanes<typename Walk::Lane, Walk::kLanes>(
@@ -324,248 +434,12 @@ void MP_Task_calcPixelSmokeStreaks(TaskFuncParams t) { walkTask<SmokeWalk>(t); }
 
 void MP_Task_calcPixelFireStreaks(TaskFuncParams t) { walkTask<FireWalk>(t); }
 
-namespace {
+int MP_runSmokeStreaks(const MP_RisingStreaks& pass)
+{
+    return MP_StreakTiles<SmokeWalk>(SmokeWalk(pass), pass.tileColumns, pass.tileRows).run();
+}
 
-// The streaks of a whole pass walked tile by tile. The task image is cut into tiles of tileColumns x
-// tileRows cells. Round r starts the seeds of the r-th row of tiles; in a round each tile that holds
-// streaks belongs to one task alone, which walks them (its new ones first) with plain adds into its
-// own cells until each has ended or stands in another tile, whose queue for the next round takes it.
-// A tile's cells and slopes stay in the cache while its streaks walk, no deposit needs an atomic add,
-// and no cell is written by two cores at once; streaks that roam hundreds of rows from their seeds
-// would otherwise wait for memory at almost every step. Every streak makes the same steps as in the
-// tasks, and integer sums do not depend on the order of their adds: the layer is the tasks' one, on
-// any number of threads. Streaks in flight: about those of two rows of tiles, in chunks from a pool.
-template <class Walk>
-class TiledWalk {
-public:
-    using Lane = typename Walk::Lane;
-
-    explicit TiledWalk(const MP_RisingStreaks& pass)
-        : walk_(pass), columns_(std::max(1, pass.tileColumns)), rows_(std::max(1, pass.tileRows)),
-          tilesX_((pass.width + columns_ - 1) / columns_), tilesY_((pass.height + rows_ - 1) / rows_)
-    {
-    }
-    TiledWalk(const TiledWalk&) = delete;
-    TiledWalk& operator=(const TiledWalk&) = delete;
-    ~TiledWalk()
-    {
-        while (blocks_) {
-            Block* b = blocks_;
-            blocks_ = b->next;
-            delete b;
-        }
-    }
-
-    int run()
-    {
-        const MP_RisingStreaks& p = walk_.p;
-        if (walk_.m == 0 || p.width <= 0 || p.height <= 0) return MP_SUCCESS;
-        const std::size_t tiles = static_cast<std::size_t>(tilesX_) * static_cast<std::size_t>(tilesY_);
-        for (int k = 0; k < 2; ++k) {
-            queued_[k].reset(new (std::nothrow) std::atomic<Chunk*>[tiles]);
-            waiting_[k].reset(new (std::nothrow) std::atomic<int>[tiles]);
-            listed_[k].reset(new (std::nothrow) int[tiles]);
-            if (!queued_[k] || !waiting_[k] || !listed_[k]) return MP_OUTOFMEMORY;
-            for (std::size_t i = 0; i < tiles; ++i) {
-                queued_[k][i].store(nullptr, std::memory_order_relaxed);
-                waiting_[k][i].store(0, std::memory_order_relaxed);
-            }
-            count_[k].store(0, std::memory_order_relaxed);
-        }
-        const int threads = std::max(1, MP_UI_GetIdealThreadCount());
-        TaskFuncParams base{};
-        base.vparams = this;
-        int n = 0;  // tiles listed for this round
-        for (round_ = 0;; ++round_) {
-            const int now = round_ & 1;
-            int* list = listed_[now].get();
-            if (round_ < tilesY_) {
-                // The tiles with new seeds take part whether or not streaks already wait in them.
-                for (int tile = round_ * tilesX_; tile < (round_ + 1) * tilesX_; ++tile)
-                    if (!queued_[now][tile].load(std::memory_order_relaxed)) list[n++] = tile;
-            } else if (n == 0) {
-                return MP_SUCCESS;
-            }
-            // Four tasks a thread, dealt the tiles in turn from the most streaks down (new seeds count
-            // as a full tile), so that each has about the same share and none ends a round alone.
-            const std::atomic<int>* waiting = waiting_[now].get();
-            const int full = columns_ * rows_;
-            const auto weight = [&](int tile) {
-                return waiting[tile].load(std::memory_order_relaxed) + (tile / tilesX_ == round_ ? full : 0);
-            };
-            std::sort(list, list + n, [&](int a, int b) {
-                const int wa = weight(a), wb = weight(b);
-                return wa != wb ? wa > wb : a < b;
-            });
-            count_[now ^ 1].store(0, std::memory_order_relaxed);
-            listedCount_ = n;
-            hands_ = std::min(n, 4 * threads);
-            // Each band takes the hands of its rows: hand h the listed tiles h, h + hands, ...
-            if (const int status = MP_RunBands(
-                    [](TaskFuncParams t) {
-                        auto& self = *static_cast<TiledWalk*>(t.vparams);
-                        const int* tiles = self.listed_[self.round_ & 1].get();
-                        for (int h = t.y_start; h < t.y_end; ++h)
-                            for (int i = h; i < self.listedCount_; i += self.hands_) self.walkTile(tiles[i]);
-                    },
-                    base, hands_, hands_);
-                status != MP_SUCCESS)
-                return status;
-            if (failed_.load(std::memory_order_relaxed)) return MP_OUTOFMEMORY;  // streaks were dropped
-            if (round_ < tilesY_) MP_ReportProgress(static_cast<float>(round_ + 1) / static_cast<float>(tilesY_));
-            n = count_[now ^ 1].load(std::memory_order_relaxed);
-        }
-    }
-
-private:
-    static constexpr int kChunkLanes = 64;
-    struct Chunk {
-        Chunk* next;
-        int count;
-        Lane lanes[kChunkLanes];
-    };
-    struct Block {
-        Block* next;
-        Chunk chunks[64];
-    };
-    // The streaks a task sends on, gathered by destination tile so that a chunk is queued at a time.
-    struct Outbox {
-        static constexpr int kOpen = 8;
-        int tile[kOpen];
-        Chunk* chunk[kOpen];
-        int open = 0, evict = 0;
-    };
-
-    // A free chunk (null when no memory is left for one).
-    Chunk* take()
-    {
-        const std::lock_guard<std::mutex> lock(pool_);
-        if (!free_) {
-            Block* b = new (std::nothrow) Block;
-            if (!b) return nullptr;
-            b->next = blocks_;
-            blocks_ = b;
-            for (Chunk& c : b->chunks) {
-                c.next = free_;
-                free_ = &c;
-            }
-        }
-        Chunk* c = free_;
-        free_ = c->next;
-        c->next = nullptr;
-        c->count = 0;
-        return c;
-    }
-    void give(Chunk* c)
-    {
-        const std::lock_guard<std::mutex> lock(pool_);
-        c->next = free_;
-        free_ = c;
-    }
-    // Chunk c into the next round's queue of tile, which that round then lists.
-    void post(int tile, Chunk* c)
-    {
-        const int next = (round_ & 1) ^ 1;
-        std::atomic<Chunk*>& head = queued_[next][tile];
-        Chunk* old = head.load(std::memory_order_relaxed);
-        do c->next = old;
-        while (!head.compare_exchange_weak(old, c, std::memory_order_release, std::memory_order_relaxed));
-        waiting_[next][tile].fetch_add(c->count, std::memory_order_relaxed);
-        if (!old) listed_[next][count_[next].fetch_add(1, std::memory_order_relaxed)] = tile;
-    }
-    void send(Outbox& o, int tile, const Lane& lane)
-    {
-        int i = 0;
-        while (i < o.open && o.tile[i] != tile) ++i;
-        if (i == o.open) {
-            if (o.open < Outbox::kOpen) {
-                ++o.open;
-            } else {
-                i = o.evict;
-                o.evict = (o.evict + 1) % Outbox::kOpen;
-                if (o.chunk[i]) post(o.tile[i], o.chunk[i]);
-            }
-            o.tile[i] = tile;
-            o.chunk[i] = nullptr;
-        }
-        if (!o.chunk[i] && !(o.chunk[i] = take())) {
-            failed_.store(true, std::memory_order_relaxed);
-            return;
-        }
-        Chunk* c = o.chunk[i];
-        c->lanes[c->count++] = lane;
-        if (c->count == kChunkLanes) {
-            post(tile, c);
-            o.chunk[i] = nullptr;
-        }
-    }
-
-    void walkTile(int tile)
-    {
-        const MP_RisingStreaks& p = walk_.p;
-        const int tx = tile % tilesX_, ty = tile / tilesX_;
-        const int c0 = tx * columns_, c1 = std::min(p.width, c0 + columns_);
-        const int r0 = ty * rows_, r1 = std::min(p.height, r0 + rows_);
-        // The tile's seeds in the round of its row of tiles, on the pass's seed pattern.
-        const int S = Walk::seedStep;
-        const int firstColumn = (c0 + S - 1) / S * S;
-        SeedCursor seeds{(r0 + S - 1) / S * S, S, ty == round_ ? r1 : r0, firstColumn, firstColumn, S, c1};
-        Chunk* inbox = queued_[round_ & 1][tile].exchange(nullptr, std::memory_order_acquire);
-        waiting_[round_ & 1][tile].store(0, std::memory_order_relaxed);
-        int taken = 0;
-        Outbox out;
-        std::uint64_t* glow = p.glow;
-        const int Wt = p.width;
-        const auto add = [glow, Wt](int column, int row, int c, float value) {
-            glow[cellOf(column, row, Wt) * Walk::kChannels + c] += MP_fixedStreakGlow(value);
-        };
-        MP_walkStreakLanes<Lane, Walk::kLanes>(
-            [&](Lane& lane) {
-                int column, row;
-                while (seeds.next(column, row))
-                    if (walk_.start(column, row, lane)) return true;
-                while (inbox) {
-                    if (taken < inbox->count) {
-                        lane = inbox->lanes[taken++];
-                        return true;
-                    }
-                    Chunk* done = inbox;
-                    inbox = inbox->next;
-                    taken = 0;
-                    give(done);
-                }
-                return false;
-            },
-            [&](Lane& lane) {
-                int column, row;
-                if (!walk_.cell(lane, column, row)) return false;
-                if (column < c0 || column >= c1 || row < r0 || row >= r1) {
-                    send(out, row / rows_ * tilesX_ + column / columns_, lane);
-                    return false;
-                }
-                return walk_.step(lane, add);
-            });
-        for (int i = 0; i < out.open; ++i)
-            if (out.chunk[i]) post(out.tile[i], out.chunk[i]);
-    }
-
-    const Walk walk_;
-    const int columns_, rows_, tilesX_, tilesY_;
-    int round_ = 0, listedCount_ = 0, hands_ = 1;  // written between rounds only
-    // Per round parity: each tile's queue of chunks and its number of streaks, and the list of tiles
-    // with streaks queued.
-    std::unique_ptr<std::atomic<Chunk*>[]> queued_[2];
-    std::unique_ptr<std::atomic<int>[]> waiting_[2];
-    std::unique_ptr<int[]> listed_[2];
-    std::atomic<int> count_[2];
-    std::atomic<bool> failed_{false};
-    std::mutex pool_;  // guards blocks_ and free_
-    Block* blocks_ = nullptr;
-    Chunk* free_ = nullptr;
-};
-
-}  // namespace
-
-int MP_runSmokeStreaks(const MP_RisingStreaks& pass) { return TiledWalk<SmokeWalk>(pass).run(); }
-
-int MP_runFireStreaks(const MP_RisingStreaks& pass) { return TiledWalk<FireWalk>(pass).run(); }
+int MP_runFireStreaks(const MP_RisingStreaks& pass)
+{
+    return MP_StreakTiles<FireWalk>(FireWalk(pass), pass.tileColumns, pass.tileRows).run();
+}

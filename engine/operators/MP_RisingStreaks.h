@@ -51,6 +51,7 @@ struct MP_RisingStreaks {
     float flame[3] = {0.0f, 0.0f, 0.0f};       // fire colour
     float scale = 0.0f;                        // fire: acceleration scale of the float walk
     bool fixedPoint = true;                    // fire: the fixed-point walk
+    bool wideLanes = true;  // fire, fixed point: eight streaks a step in vector registers where the processor has them
     bool geometry = false;                     // shape areas in use (row prepared in params)
     int geometryRow = 9;
     const MP_Params* params = nullptr;

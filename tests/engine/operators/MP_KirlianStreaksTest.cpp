@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -276,6 +277,34 @@ TEST_F(StreakMachinery, DepositsOfConcurrentStreaksAreNeverLost)
     EXPECT_FALSE(m.lit().empty());
 }
 
+TEST_F(StreakMachinery, ADepositIsItsValueInUnitsOfTwoToTheMinus32Truncated)
+{
+    // The exact product in double precision, truncated; nothing for a value that is not positive.
+    const auto want = [](float v) {
+        return v > 0.0f ? static_cast<std::uint64_t>(static_cast<double>(v) * 4294967296.0) : std::uint64_t(0);
+    };
+    const float quantum = std::ldexp(1.0f, -32);
+    const float values[] = {std::nanf(""),
+                            -0.5f,
+                            0.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::nextafter(quantum, 0.0f),
+                            quantum,
+                            std::nextafter(quantum, 1.0f),
+                            0.0137f,
+                            1.0f,
+                            3.999999f,
+                            std::nextafter(2147483648.0f, 0.0f),
+                            2147483648.0f,
+                            3.0e9f};
+    for (const float v : values) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(MP_fixedStreakGlow(v), want(v));
+    }
+    EXPECT_EQ(MP_fixedStreakGlow(quantum), 1u);
+    EXPECT_EQ(MP_fixedStreakGlow(2147483648.0f), std::uint64_t(1) << 63);
+}
+
 TEST_F(StreakMachinery, InterleavedStreaksLayTheLayerOfStreaksWalkedOneByOne)
 {
     // Streaks walk several at a time in turn; every one must still lay exactly the deposits it lays
@@ -350,7 +379,28 @@ TEST_F(StreakMachinery, InterleavedStreaksLayTheLayerOfStreaksWalkedOneByOne)
         m.pass.tint[1] = 0.2f;
         m.streaks();
         ASSERT_GT(m.lit().size(), 100u);
-        EXPECT_EQ(m.glow, plain(m));
+        const std::vector<std::uint64_t> want = plain(m);
+        EXPECT_EQ(m.glow, want);
+        // The tiled runner hands streaks on from tile to tile, across corners and back, and gives
+        // the same layer for any tiles and threads, with eight streaks a step in vector registers
+        // (where the processor has them) or one at a time.
+        struct Tiles {
+            int columns, rows;
+        };
+        for (const bool wide : {true, false})
+            for (const Tiles tiles : {Tiles{7, 5}, Tiles{16, 4}, Tiles{128, 128}})
+                for (const int threads : {1, 3, 8}) {
+                    SCOPED_TRACE(testing::Message() << tiles.columns << " x " << tiles.rows << " tiles, " << threads
+                                                    << " threads, " << (wide ? "eight" : "one") << " a step");
+                    MP_UI_SetIdealThreadCount(threads);
+                    std::fill(m.glow.begin(), m.glow.end(), 0);
+                    m.pass.tileColumns = tiles.columns;
+                    m.pass.tileRows = tiles.rows;
+                    m.pass.wideLanes = wide;
+                    ASSERT_EQ(MP_runKirlianStreaks(m.pass), MP_SUCCESS);
+                    EXPECT_EQ(m.glow, want);
+                }
+        MP_UI_SetIdealThreadCount(5);
     }
 }
 

@@ -278,8 +278,15 @@ TEST(RisingStreaks, ThePassRunnersGiveTheTasksLayerOnAnyNumberOfThreads)
 {
     // Streaks drift over many small tiles, across their corners and back; the pass runners hand
     // them on from tile to tile and give the layer of one task over the whole field, bit for bit.
-    const auto field = [](bool fire, bool fixedPoint, int tileColumns, int tileRows) {
-        auto f = std::make_unique<Field>(90, 70, 0.02f, 0.99f, fire);
+    struct Case {
+        const char* name;
+        bool fire, fixedPoint;
+        int tileColumns, tileRows;
+        bool wideLanes = true;  // fire, fixed point: eight streaks a step where the processor can
+        float g0 = 0.02f;
+    };
+    const auto field = [](const Case& c) {
+        auto f = std::make_unique<Field>(90, 70, c.g0, 0.99f, c.fire);
         unsigned state = 11;
         const auto next = [&state] {
             state = state * 1103515245u + 12345u;
@@ -290,33 +297,33 @@ TEST(RisingStreaks, ThePassRunnersGiveTheTasksLayerOnAnyNumberOfThreads)
         for (unsigned short& v : f->image) v = next();
         for (std::size_t i = 0; i < f->swirl.size(); ++i) f->swirl[i] = 0.02f * std::sin(0.23f * i);
         f->pass.wind = 0.3f;
-        f->pass.fixedPoint = fixedPoint;
-        f->pass.tileColumns = tileColumns;
-        f->pass.tileRows = tileRows;
+        f->pass.fixedPoint = c.fixedPoint;
+        f->pass.tileColumns = c.tileColumns;
+        f->pass.tileRows = c.tileRows;
+        f->pass.wideLanes = c.wideLanes;
         return f;
     };
-    struct Case {
-        const char* name;
-        bool fire, fixedPoint;
-        int tileColumns, tileRows;
-    } cases[] = {
+    const Case cases[] = {
         {"smoke, 8 x 8 tiles", false, true, 8, 8},
         {"smoke, 5 x 3 tiles", false, true, 5, 3},
         {"fire, fixed point, 8 x 8 tiles", true, true, 8, 8},
         {"fire, fixed point, 7 x 5 tiles", true, true, 7, 5},
+        {"fire, fixed point, 7 x 5 tiles, one streak a step", true, true, 7, 5, false},
+        {"fire, fixed point, deposits of 2^31 units and more", true, true, 8, 8, true, 3.0e9f},
         {"fire, float walk, 6 x 4 tiles", true, false, 6, 4},
         {"fire, one tile", true, true, 128, 128},
+        {"fire, one tile, one streak a step", true, true, 128, 128, false},
     };
     const int threads = MP_UI_GetIdealThreadCount();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto serial = field(c.fire, c.fixedPoint, c.tileColumns, c.tileRows);
+        auto serial = field(c);
         serial->run(c.fire ? MP_Task_calcPixelFireStreaks : MP_Task_calcPixelSmokeStreaks);
         ASSERT_GT(serial->total(), 0.0);
         for (const int n : {1, 3, 8}) {
             SCOPED_TRACE(n);
             MP_UI_SetIdealThreadCount(n);
-            auto tiled = field(c.fire, c.fixedPoint, c.tileColumns, c.tileRows);
+            auto tiled = field(c);
             EXPECT_EQ(c.fire ? MP_runFireStreaks(tiled->pass) : MP_runSmokeStreaks(tiled->pass), MP_SUCCESS);
             EXPECT_EQ(tiled->glow, serial->glow);
         }
