@@ -28,6 +28,8 @@ START_TIMEOUT = 120.0
 STEP_TIMEOUT = 60.0
 # How long a save dialog may hold its typed path before the path is typed again.
 DIALOG_GRACE = 15.0
+# How long a quit key may go unanswered (no end, no question) before the quit is chosen in the menu.
+QUIT_GRACE = 10.0
 UNDER_X = "BRELVIO_ROUND_TRIP_UNDER_X"
 # Largest step of an 8-bit channel, and share of pixels, by which the reopened window may differ;
 # pixels that may differ by more: the tool bar's small histogram redraws its bars from the result.
@@ -256,22 +258,21 @@ def mapped_top_windows():
     return set(done.stdout.split())
 
 
-def choose_in_file_menu(window, *keys):
+def choose_in_file_menu(window, *keys, ended=lambda: False):
     """Opens the main window's first menu, the file menu, with a click on the left end of its menu bar and
-    chooses an entry with keys. An open menu holds the keyboard, so the keys reach it whether or not the
-    program counts the window as active: without a window manager a window can lose that state when a
-    dialog of its own closes, and a shortcut pressed then is taken by no window."""
+    chooses an entry with keys; nothing once ended() is true. An open menu holds the keyboard, so the keys
+    reach it whether or not the program counts the window as active."""
     before = mapped_top_windows()
     xdotool("mousemove", "--window", window, "20", "10")
     xdotool("click", "1")
-    wait_until("the file menu to open", lambda: mapped_top_windows() - before, STEP_TIMEOUT)
+    if wait_until("the file menu to open", lambda: ended() or mapped_top_windows() - before, STEP_TIMEOUT) is True:
+        return
     xdotool("key", "--clearmodifiers", *keys)
 
 
 def quit_program(run, window, output):
     before = visible_windows()
-    # "Beenden" is the file menu's last entry: Up from no entry chooses it.
-    choose_in_file_menu(window, "Up", "Return")
+    press_in_main_window(window, "ctrl+q")
     # The document was just saved: no save question may stand in the way of the quit.
     def ended_or_asked():
         if run.process.poll() is not None:
@@ -284,6 +285,13 @@ def quit_program(run, window, output):
             if ended_or_asked() != "asked":
                 return False
         return True
+    # Without a window manager the main window can lose the program's active state when a dialog of its own
+    # closes while the server's focus stays on it; a shortcut pressed then is taken by no window, and
+    # focusing the window again sends no event. The user's other way out is then taken: "Beenden", the file
+    # menu's last entry (Up from no entry chooses it). A quit the program refuses is refused both ways.
+    if not wait_until_or_none(ended_or_asked, QUIT_GRACE):
+        print("Ctrl+Q was taken by no window in %.0f s: quit through the file menu" % QUIT_GRACE)
+        choose_in_file_menu(window, "Up", "Return", ended=lambda: run.process.poll() is not None)
     if wait_until("the program to end", ended_or_asked, STEP_TIMEOUT) == "asked" and question_stands():
         subprocess.run(["import", "-window", "root", os.path.join(output, "question-on-quit.png")], timeout=60)
         titles = [xdotool("getwindowname", w, check_result=False) for w in visible_windows() if w not in before]
