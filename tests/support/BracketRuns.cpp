@@ -1,11 +1,15 @@
 #include "BracketRuns.h"
 
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <system_error>
 
 #include "BrelvioTestPaths.h"
 #include "TestSupport.h"
@@ -25,6 +29,42 @@ std::string quoted(const std::string& word)
     std::string out = "'";
     for (const char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
+}
+
+// Path, size and modification time of a file, for a name that changes with the file.
+std::string stamp(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    const auto time = std::filesystem::last_write_time(file, error);
+    return file.string() + '|' + std::to_string(error ? 0 : size) + '|' +
+           std::to_string(error ? 0 : time.time_since_epoch().count());
+}
+
+std::filesystem::path keptFolder(const BracketRun& run)
+{
+    const std::string key = stamp(SharedPath("tools/make_bracket.py")) + '|' + stamp(run.source) + '|' +
+                            std::to_string(run.width) + '|' + std::to_string(run.height) + '|' + run.words;
+    char name[64];
+    std::snprintf(name, sizeof name, "brelvio-kept-bracket-v1-%016zx", std::hash<std::string>{}(key));
+    std::error_code error;
+    return std::filesystem::temp_directory_path(error) / name;
+}
+
+// Copies every file of from into to (made when missing); false when one cannot be copied.
+bool copyFiles(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(to, error);
+    bool any = false;
+    for (const auto& entry : fs::directory_iterator(from, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        if (!fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing, error))
+            return false;
+        any = true;
+    }
+    return any && !error;
 }
 
 }  // namespace
@@ -50,6 +90,23 @@ bool MakeBrackets(const std::vector<BracketRun>& runs)
                                 " > /dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool KeptBracket(const BracketRun& run)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path kept = keptFolder(run);
+    // Renamed into place whole (below): a kept folder holds every file of the run.
+    if (fs::is_directory(kept, error) && copyFiles(kept, run.folder)) return true;
+    std::string made = (fs::temp_directory_path(error) / "brelvio-kept-bracket-XXXXXX").string();
+    if (!mkdtemp(made.data())) return MakeBrackets({run});
+    BracketRun privateRun = run;
+    privateRun.folder = made;
+    const bool ok = MakeBrackets({privateRun}) && copyFiles(made, run.folder);
+    // Whoever comes second finds the place taken and drops its copy.
+    if (!ok || (fs::rename(made, kept, error), error)) fs::remove_all(made, error);
+    return ok;
 }
 
 bool RunExiftool(const std::vector<std::vector<std::string>>& commands)
