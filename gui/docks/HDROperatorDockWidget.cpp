@@ -72,7 +72,6 @@ HDROperatorDockWidget::HDROperatorDockWidget(CDocumentSession& session, IPrompt&
     buildSmoothingGroup();
     content->addSpacing(7);
     buildParameterPages();
-    SetOperatorStackedWidgetStylesheet();
     content->addSpacing(7);
     buildBWGroup();
     buildDeGhostGroup();
@@ -177,6 +176,8 @@ void HDROperatorDockWidget::buildParameterPages()
     auto* layout = new QVBoxLayout(m_pParameterGroupBox);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pParameterPages = new QStackedWidget(m_pParameterGroupBox);
+    // Styled before its pages are made: set afterwards, the sheet restyles every slider of every page again.
+    SetOperatorStackedWidgetStylesheet();
     layout->addWidget(m_pParameterPages);
     ContentLayout()->addWidget(m_pParameterGroupBox);
     connect(m_pOperatorList, &QListWidget::currentRowChanged, m_pParameterPages, &QStackedWidget::setCurrentIndex);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BracketRuns.h"
 #include "BrelvioTestPaths.h"
 #include "CDocumentSession.h"
 #include "CEngineLink.h"
@@ -110,10 +111,8 @@ protected:
         BrelvioInitResources();
         ModelTest::InitEngine();
         s_dir = new TestSupport::TempDir;
-        const std::string cmd = "/usr/bin/python3 '" + TestSupport::SharedPath("tools/make_bracket.py").string() +
-                                "' '" + TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string() + "' '" +
-                                s_dir->path().string() + "' 300 200 -2 0 2 --no-exif > /dev/null 2>&1";
-        if (ModelTest::Run(cmd) == 0)
+        if (TestSupport::KeptBracket(
+                {s_dir->path(), TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr"), 300, 200, "-2 0 2 --no-exif"}))
             for (const char* name : {"exp_0_-2.0.tif", "exp_1_+0.0.tif", "exp_2_+2.0.tif"})
                 s_files << QString::fromStdString((s_dir->path() / name).string());
     }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "BracketRuns.h"
 #include "BatchWindowParts.h"
 #include "CExposureBatch.h"
 #include "COptions.h"
@@ -275,10 +276,9 @@ struct Bracket {
     std::vector<std::string> files;
     Bracket()
     {
-        const std::string cmd = "/usr/bin/python3 '" + TestSupport::SharedPath("tools/make_bracket.py").string() +
-                                "' '" + TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string() + "' '" +
-                                dir.path().string() + "' 640 520 -3 0 3 --no-exif > /dev/null 2>&1";
-        if (ModelTest::Run(cmd) != 0) return;
+        if (!TestSupport::KeptBracket(
+                {dir.path(), TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr"), 640, 520, "-3 0 3 --no-exif"}))
+            return;
         files = {(dir.path() / "exp_0_-3.0.tif").string(), (dir.path() / "exp_1_+0.0.tif").string(),
                  (dir.path() / "exp_2_+3.0.tif").string()};
     }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BracketRuns.h"
 #include "BrelvioTestPaths.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
@@ -73,10 +74,9 @@ protected:
         if (!TestSupport::MissingShared("tools/make_bracket.py").empty()) return;
         g_bracketDir = new TestSupport::TempDir;
         const std::string folder = g_bracketDir->path().string();
-        const std::string cmd = "/usr/bin/python3 '" + TestSupport::SharedPath("tools/make_bracket.py").string() +
-                                "' '" + TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string() + "' '" + folder +
-                                "' 480 320 -2 0 2 --no-exif > /dev/null 2>&1";
-        if (ModelTest::Run(cmd) != 0) return;
+        if (!TestSupport::KeptBracket(
+                {folder, TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr"), 480, 320, "-2 0 2 --no-exif"}))
+            return;
         for (const char* name : {"exp_0_-2.0.tif", "exp_1_+0.0.tif", "exp_2_+2.0.tif"})
             g_bracket << QString::fromStdString(folder + "/" + name);
     }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BracketRuns.h"
 #include "BrelvioTestPaths.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
@@ -61,10 +62,9 @@ public:
 
 std::vector<std::string> makeBracket(const fs::path& out)
 {
-    const std::string cmd = "/usr/bin/python3 '" + TestSupport::SharedPath("tools/make_bracket.py").string() + "' '" +
-                            TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr").string() + "' '" + out.string() +
-                            "' 300 200 -3 0 3 --no-exif > /dev/null 2>&1";
-    if (ModelTest::Run(cmd) != 0) return {};
+    if (!TestSupport::KeptBracket(
+            {out, TestSupport::SharedPath("data/hdr/mpi_atrium_3.hdr"), 300, 200, "-3 0 3 --no-exif"}))
+        return {};
     return {(out / "exp_0_-3.0.tif").string(), (out / "exp_1_+0.0.tif").string(), (out / "exp_2_+3.0.tif").string()};
 }
 

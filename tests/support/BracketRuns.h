@@ -20,6 +20,13 @@ struct BracketRun {
 // Runs the tool for every run; true when each ended well.
 bool MakeBrackets(const std::vector<BracketRun>& runs);
 
+// The files of one run in run.folder, as MakeBrackets({run}) writes them. CTest runs each case in a process of its
+// own, and the cases of a suite ask for the same bracket: the first process of a test run makes it and keeps a copy
+// in the temporary folder, named by the tool, the map (path, size and time) and the run's arguments; the others copy
+// the kept files instead of starting the tool (its files follow from these alone: the tool seeds its noise and
+// dates its exposures by their place in the bracket). True when the files are there.
+bool KeptBracket(const BracketRun& run);
+
 // Runs exiftool once for several commands (each the arguments of one exiftool run, one argument a word, as
 // on the command line): what the commands would do one after another, in one process; true when every
 // command succeeded.

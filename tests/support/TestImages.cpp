@@ -2,9 +2,15 @@
 
 #include <FreeImage.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <random>
+#include <system_error>
 
 #include "TestSupport.h"
 
@@ -97,8 +103,12 @@ Image16 LoadSharedHDR16(const std::string& relative, int maxSide)
     });
 }
 
-std::vector<std::string> WriteRadianceBracket(const std::string& relative, const std::string& folder,
-                                              const std::vector<float>& evs, int maxSide)
+namespace {
+
+std::string exposureName(std::size_t k) { return "exp_" + std::to_string(k) + ".tif"; }
+
+std::vector<std::string> writeBracket(const std::string& relative, const std::string& folder,
+                                      const std::vector<float>& evs, int maxSide)
 {
     Bitmap radiance = LoadSharedFloatRGB(relative, maxSide);
     if (!radiance) return {};
@@ -122,10 +132,61 @@ std::vector<std::string> WriteRadianceBracket(const std::string& relative, const
             auto* out = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b.get(), int(y)));
             for (unsigned x = 0; x < w; ++x) out[x] = {encode(in[x].red), encode(in[x].green), encode(in[x].blue)};
         }
-        const std::string path = folder + "/exp_" + std::to_string(k) + ".tif";
+        const std::string path = folder + "/" + exposureName(k);
         if (!FreeImage_Save(FIF_TIFF, b.get(), path.c_str(), TIFF_NONE)) return {};
         files.push_back(path);
     }
+    return files;
+}
+
+// The folder in which a bracket of these arguments is kept for the run's other processes (CTest runs each case in
+// a process of its own, and each would make the same files again): named by the map's path, size and time, the
+// exposures and the side. Empty when the map cannot be found.
+std::filesystem::path keptBracketFolder(const std::string& relative, const std::vector<float>& evs, int maxSide)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path map = TestSupport::SharedPath(relative);
+    const auto size = fs::file_size(map, ec);
+    if (ec) return {};
+    const auto time = fs::last_write_time(map, ec);
+    if (ec) return {};
+    std::string key = map.string() + '|' + std::to_string(size) + '|' +
+                      std::to_string(time.time_since_epoch().count()) + '|' + std::to_string(maxSide);
+    for (float ev : evs) key += '|' + std::to_string(ev);
+    char name[64];
+    std::snprintf(name, sizeof name, "brelvio-radiance-bracket-v1-%016zx", std::hash<std::string>{}(key));
+    return fs::temp_directory_path(ec) / name;
+}
+
+}  // namespace
+
+std::vector<std::string> WriteRadianceBracket(const std::string& relative, const std::string& folder,
+                                              const std::vector<float>& evs, int maxSide)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path kept = keptBracketFolder(relative, evs, maxSide);
+    if (!kept.empty() && fs::is_directory(kept, ec)) {
+        // Moved into place whole (below), so a folder that is there holds every file.
+        std::vector<std::string> files;
+        for (std::size_t k = 0; k < evs.size(); ++k) {
+            const std::string path = folder + "/" + exposureName(k);
+            if (!fs::copy_file(kept / exposureName(k), path, fs::copy_options::overwrite_existing, ec)) break;
+            files.push_back(path);
+        }
+        if (files.size() == evs.size()) return files;
+    }
+    std::vector<std::string> files = writeBracket(relative, folder, evs, maxSide);
+    if (files.empty() || kept.empty()) return files;
+    // Kept for the others: copied under a private name, then renamed into place, so that parallel runs never see
+    // half of it; whoever comes second drops its copy.
+    std::string pattern = (fs::temp_directory_path(ec) / "brelvio-radiance-bracket-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return files;
+    bool copied = true;
+    for (std::size_t k = 0; k < files.size() && copied; ++k)
+        copied = fs::copy_file(files[k], fs::path(pattern) / exposureName(k), ec);
+    if (!copied || (fs::rename(pattern, kept, ec), ec)) fs::remove_all(pattern, ec);
     return files;
 }
 

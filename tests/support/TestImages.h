@@ -58,6 +58,7 @@ Image16 LoadSharedHDR16(const std::string& relative, int maxSide);
 // A bracket of 16-bit TIFF files "exp_<k>.tif" in folder from a radiance map of the shared data folder, read as
 // LoadSharedFloatRGB does: exposure k is the radiance scaled so that its mean sits at 18 % grey, times
 // 2^evs[k], gamma 1/2.2, clipped. The files' paths; empty when the map cannot be read or a file not written.
+// The files are kept in the temporary folder for the run's other processes, which copy them instead of making them.
 std::vector<std::string> WriteRadianceBracket(const std::string& relative, const std::string& folder,
                                               const std::vector<float>& evs, int maxSide);
 

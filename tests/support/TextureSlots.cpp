@@ -7,6 +7,8 @@
 #include <memory>
 #include <sstream>
 
+#include <sys/mman.h>
+
 #include "MP_Textures.h"
 
 namespace TextureSlots {
@@ -55,6 +57,22 @@ void fillValues(T* out, std::size_t values, std::uint32_t state)
     for (std::size_t j = 0; i < values; ++i, ++j) out[i] = static_cast<T>(lane[j] >> Shift);
 }
 
+// A texel buffer the engine takes over (and frees with free()). Sheets of a megabyte and more come in whole
+// 2 MB pages where the system offers them: the operator contract fills about 14 MB in every one of its
+// processes, and its first writes into small pages cost more than the values themselves.
+void* allocateTexels(std::size_t bytes)
+{
+    constexpr std::size_t kLargePage = std::size_t(2) << 20;
+    if (bytes < kLargePage / 2) return std::malloc(bytes);
+    const std::size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    void* buffer = std::aligned_alloc(kLargePage, rounded);
+    if (!buffer) return std::malloc(bytes);
+#ifdef MADV_HUGEPAGE
+    madvise(buffer, rounded, MADV_HUGEPAGE);  // only advice: small pages when refused
+#endif
+    return buffer;
+}
+
 }  // namespace
 
 void FillGenerated(int first, int last, int width, int height, int bytesPerTexel, unsigned seed)
@@ -62,7 +80,7 @@ void FillGenerated(int first, int last, int width, int height, int bytesPerTexel
     const std::size_t values = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
     for (int slot = first; slot <= last; ++slot) {
         const std::uint32_t state = seed * 2654435761u + static_cast<std::uint32_t>(slot) * 40503u + 1u;
-        void* buffer = std::malloc(values * static_cast<std::size_t>(bytesPerTexel / 3));
+        void* buffer = allocateTexels(values * static_cast<std::size_t>(bytesPerTexel / 3));
         if (bytesPerTexel == 6)
             fillValues<unsigned short, 16>(static_cast<unsigned short*>(buffer), values, state);
         else
