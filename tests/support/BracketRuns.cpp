@@ -106,7 +106,7 @@ bool KeptBracket(const BracketRun& run)
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path kept = keptFolder(run);
-    {
+    if (IsOwnPrivateFolder(kept)) {
         std::vector<std::string> names;
         std::ifstream list(kept / kKeptList);
         for (std::string name; std::getline(list, name);)

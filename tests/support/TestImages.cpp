@@ -167,7 +167,7 @@ std::vector<std::string> WriteRadianceBracket(const std::string& relative, const
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path kept = keptBracketFolder(relative, evs, maxSide);
-    if (!kept.empty() && fs::is_directory(kept, ec)) {
+    if (!kept.empty() && TestSupport::IsOwnPrivateFolder(kept)) {
         // Moved into place whole (below), so a folder that is there holds every file.
         std::vector<std::string> files;
         for (std::size_t k = 0; k < evs.size(); ++k) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -25,6 +26,13 @@ std::filesystem::path SharedPath(const std::string& relative)
         if (std::filesystem::exists(kept)) return kept;
     }
     return std::filesystem::path(BRELVIO_SHARED_DIR) / relative;
+}
+
+bool IsOwnPrivateFolder(const std::filesystem::path& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 TempDir::TempDir()

@@ -13,6 +13,10 @@ std::filesystem::path SharedPath(const std::string& relative);
 // Pearson correlation of two series of the same length.
 double Correlation(const std::vector<double>& a, const std::vector<double>& b);
 
+// Whether path is a folder (not a link to one) of this user's that no one else may read or write: only such a
+// folder, kept in the shared temporary folder under a name anyone can know, is taken as made by an earlier run.
+bool IsOwnPrivateFolder(const std::filesystem::path& path);
+
 // A fresh temporary folder, removed with everything in it when the object goes.
 class TempDir {
 public:
