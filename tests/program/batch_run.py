@@ -22,8 +22,8 @@ import time
 import batch_browser_scan
 from batch_window import check_words, close_with_escape, leave_and_quit, menu_entry, SHOW
 from benchmark_window import click, find_word, german_home, grab, words
-from project_round_trip import STEP_TIMEOUT, Program, check, main_window, new_window, run_under_x, \
-    visible_windows, wait_until, xdotool
+from project_round_trip import STEP_TIMEOUT, Program, check, main_window, make_bracket_pictures, new_window, \
+    run_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_BATCH_RUN_UNDER_X"
 WIDTH, HEIGHT = 3000, 2000
@@ -51,15 +51,15 @@ def batch_run(program, make_bracket, source, output):
     batch_browser_scan.SCENES = tuple((n, p, c, "") for n, p, c, _ in batch_browser_scan.SCENES)
     scratch = os.path.join(home, "work")
     os.makedirs(folder)
+    dated = []
     for name, prefix, clock, _ in batch_browser_scan.SCENES:
-        subprocess.run([sys.executable, make_bracket, os.path.join(os.path.dirname(source), name),
-                        os.path.join(scratch, prefix), str(WIDTH), str(HEIGHT), "-2", "0", "2", "--jpeg",
-                        "--no-exif"], check=True, stdout=subprocess.DEVNULL)
+        make_bracket_pictures(make_bracket, os.path.join(os.path.dirname(source), name), os.path.join(scratch, prefix),
+                              WIDTH, HEIGHT, "-2", "0", "2", "--jpeg", "--no-exif", timeout=300)
         for k, ev in enumerate(("-2.0", "+0.0", "+2.0")):
             picture = os.path.join(folder, "%s_%d.jpg" % (prefix, k))
             shutil.copyfile(os.path.join(scratch, prefix, "exp_%d_%s.jpg" % (k, ev)), picture)
-            subprocess.run(["exiftool", "-q", "-overwrite_original",
-                            "-IFD0:ModifyDate=2026:01:01 %s:0%d" % (clock, k), picture], check=True)
+            dated.append((picture, "2026:01:01 %s:0%d" % (clock, k)))
+    batch_browser_scan.stamp_modify_dates(dated)
     shutil.rmtree(scratch)
     run = Program(program, home, [], os.path.join(output, "program.log"))
     try:

@@ -291,10 +291,7 @@ def round_trip(program, make_bracket, source, output):
         home = os.path.join(work, "home")
         brackets = os.path.join(work, "bracket")
         os.makedirs(home)
-        subprocess.run([sys.executable, make_bracket, source, brackets, str(WIDTH), str(HEIGHT), "-2", "0", "2",
-                        "--jpeg"], check=True, timeout=120, stdout=subprocess.DEVNULL)
-        pictures = sorted(os.path.join(brackets, n) for n in os.listdir(brackets) if n.endswith(".jpg"))
-        check(len(pictures) == 3, "the bracket tool made %d pictures" % len(pictures))
+        pictures = bracket_pictures(make_bracket, source, brackets)
         first_project = os.path.join(work, "projects", "first.brelvio")
         second_project = os.path.join(work, "projects", "second.brelvio")
         os.makedirs(os.path.dirname(first_project))
@@ -364,11 +361,83 @@ def round_trip(program, make_bracket, source, output):
         shutil.rmtree(work, ignore_errors=True)
 
 
+# Suffixes of the pictures the bracket tool writes (beside them it leaves a radiance map no test reads).
+BRACKET_PICTURES = (".jpg", ".tif")
+
+
+def bracket_cache():
+    """The folder of brackets made before: BRELVIO_BRACKET_CACHE, else brelvio-brackets in the user's cache
+    folder; None when there is none to write to."""
+    folder = os.environ.get("BRELVIO_BRACKET_CACHE")
+    if not folder:
+        base = os.environ.get("XDG_CACHE_HOME") or (os.path.join(os.environ["HOME"], ".cache")
+                                                    if os.environ.get("HOME") else None)
+        if not base:
+            return None
+        folder = os.path.join(base, "brelvio-brackets")
+    try:
+        os.makedirs(folder, exist_ok=True)
+    except OSError:
+        return None
+    return folder if os.access(folder, os.W_OK) else None
+
+
+def _bracket_key(make_bracket, source, arguments):
+    """What the bracket tool's pictures depend on: the tool, the radiance map, the arguments (its noise has a
+    fixed seed), and the image libraries it writes with (their files' size and time stand for their versions)."""
+    import importlib.util
+    digest = hashlib.sha256()
+    for path in (make_bracket, source):
+        with open(path, "rb") as f:
+            digest.update(hashlib.sha256(f.read()).digest())
+    digest.update("\0".join(arguments).encode())
+    libraries = [importlib.util.find_spec(name) for name in ("cv2", "numpy")] + [shutil.which("exiftool")]
+    for library in libraries:
+        origin = library if isinstance(library, str) or library is None else library.origin
+        if origin and os.path.exists(origin):
+            stat = os.stat(origin)
+            digest.update(("%s %d %d" % (origin, stat.st_size, stat.st_mtime_ns)).encode())
+    return digest.hexdigest()[:32]
+
+
+def make_bracket_pictures(make_bracket, source, folder, *arguments, timeout=120):
+    """Writes the pictures the bracket tool makes of the radiance map source with arguments (sizes, EVs,
+    options) into folder, as "make_bracket source folder arguments..." does. A bracket of the same tool, map,
+    arguments and image libraries made before on this machine (kept in bracket_cache(), by this run's tests or
+    an earlier run's) is copied instead of made again; a new one enters the cache whole or not at all, so tests
+    that make it at the same time never read a half-written one."""
+    cache = bracket_cache()
+    arguments = [str(a) for a in arguments]
+    if cache is None:
+        subprocess.run([sys.executable, make_bracket, source, folder, *arguments], check=True, timeout=timeout,
+                       stdout=subprocess.DEVNULL)
+        return
+    entry = os.path.join(cache, _bracket_key(make_bracket, source, arguments))
+    if not os.path.isdir(entry):
+        scratch = tempfile.mkdtemp(prefix=".new-", dir=cache)
+        try:
+            made = os.path.join(scratch, "bracket")
+            subprocess.run([sys.executable, make_bracket, source, made, *arguments], check=True, timeout=timeout,
+                           stdout=subprocess.DEVNULL)
+            for name in os.listdir(made):
+                if not name.endswith(BRACKET_PICTURES):
+                    os.remove(os.path.join(made, name))
+            try:
+                os.rename(made, entry)
+            except OSError:
+                # Another test put the same bracket there first.
+                check(os.path.isdir(entry), "the bracket could not enter the cache " + cache)
+        finally:
+            shutil.rmtree(scratch, ignore_errors=True)
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(entry):
+        shutil.copyfile(os.path.join(entry, name), os.path.join(folder, name))
+
+
 def bracket_pictures(make_bracket, source, folder, width=WIDTH, height=HEIGHT, timeout=120):
     """Three JPEGs at -2, 0 and +2 EV of the radiance map source, width x height, made into folder by the
     bracket tool; their paths in order."""
-    subprocess.run([sys.executable, make_bracket, source, folder, str(width), str(height), "-2", "0", "2",
-                    "--jpeg"], check=True, timeout=timeout, stdout=subprocess.DEVNULL)
+    make_bracket_pictures(make_bracket, source, folder, width, height, "-2", "0", "2", "--jpeg", timeout=timeout)
     pictures = sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".jpg"))
     check(len(pictures) == 3, "the bracket tool made %d pictures" % len(pictures))
     return pictures

@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Program, check, main_window, \
+from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Program, check, main_window, make_bracket_pictures, \
     recognised_words, run_under_x, screenshot, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_SEQUENCE_PLAYER_UNDER_X"
@@ -30,8 +30,7 @@ TOLERANCE = 40
 
 
 def bracket(make_bracket, source, folder):
-    subprocess.run([sys.executable, make_bracket, source, folder, "600", "400", *EVS, "--jpeg"], check=True,
-                   timeout=120, stdout=subprocess.DEVNULL)
+    make_bracket_pictures(make_bracket, source, folder, "600", "400", *EVS, "--jpeg")
     pictures = sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".jpg"))
     check(len(pictures) == len(EVS), "the bracket tool made %d pictures" % len(pictures))
     return pictures
