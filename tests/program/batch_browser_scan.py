@@ -25,6 +25,9 @@ from project_round_trip import STEP_TIMEOUT, Program, check, main_window, make_b
 UNDER_X = "BRELVIO_BATCH_BROWSER_SCAN_UNDER_X"
 SCENES = (("mpi_atrium_3.hdr", "atrium", "12:00", ""), ("Desk.exr", "desk", "12:10", "--shift 6,4"),
           ("MtTamWest.exr", "tam", "12:20", ""))
+# The rows of the series list in the browser (below its button, above its bottom); the series box's title,
+# "Belichtungsreihen: N", is in the rows above it.
+LIST_TOP, LIST_BOTTOM = 245, 655
 
 
 def stamp_modify_dates(dated):
@@ -88,7 +91,8 @@ def batch_browser_scan(program, make_bracket, source, output):
         shot_path, text_path = os.path.join(output, "1-browser.png"), os.path.join(output, "1-browser-text.png")
 
         def three_series():
-            seen = " ".join(w for w, _ in words(grab(browser, shot_path), text_path))
+            # Polled above the list: its thumbnails cost text recognition most.
+            seen = " ".join(w for w, _ in words(grab(browser, shot_path)[:LIST_TOP], text_path))
             return seen if "Belichtungsreihen: 3" in seen else None
         seen = wait_until("three series in the browser", three_series, STEP_TIMEOUT)
         time.sleep(3.0)

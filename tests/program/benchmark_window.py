@@ -71,6 +71,20 @@ def find_word(window, word, path, top=0, bottom=None, since=None):
     return wait_until("the word %r" % word, probe, STEP_TIMEOUT)
 
 
+def find_words(window, wanted, path):
+    """Waits until one reading of the window by text recognition holds every word of wanted; for each the
+    centre of the first word read that starts with it. One recognition for all the labels a step clicks."""
+    def probe():
+        read = words(grab(window, path), os.path.splitext(path)[0] + "-text.png")
+        found = {}
+        for word in wanted:
+            hits = [c for w, c in read if w.startswith(word)]
+            if hits:
+                found[word] = hits[0]
+        return found if len(found) == len(wanted) else None
+    return wait_until("the words %s" % ", ".join(wanted), probe, STEP_TIMEOUT)
+
+
 def german_home(prefix):
     """A new home folder whose program speaks German, whatever the machine's language: menus and pages are
     read by their words."""

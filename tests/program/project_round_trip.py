@@ -76,17 +76,67 @@ def xdotool(*arguments, check_result=True):
     return done.stdout.split()
 
 
+# This process's own connection to the X server for the window searches (None until the first, False without
+# the Python X library): polled ten times a second, a search of its own costs a fraction of an xdotool run.
+_X = None
+
+
+def _x_connection():
+    global _X
+    if _X is None:
+        try:
+            from Xlib import display
+            _X = display.Display()
+        except ImportError:
+            _X = False
+    return _X
+
+
+def _viewable_named(x, pattern):
+    """The decimal ids of the viewable windows below the root whose name matches pattern, as xdotool's search
+    lists them: each level's matches, then the levels below, in the server's stacking order."""
+    from Xlib import X
+    found = []
+
+    def walk(window):
+        children = window.query_tree().children
+        for child in children:
+            if child.get_attributes().map_state != X.IsViewable:
+                continue
+            # The name xdotool matches: WM_NAME (a splash screen's is empty, its _NET_WM_NAME not).
+            title = child.get_wm_name() or ""
+            if isinstance(title, bytes):
+                title = title.decode("latin-1")
+            if pattern.search(title):
+                found.append(str(child.id))
+        for child in children:
+            walk(child)
+    walk(x.screen().root)
+    return found
+
+
 def visible_windows(name=""):
-    """Ids of the mapped top-level windows whose title contains name (any title when empty). A window that
-    closes while the search walks the tree makes the search fail with an X error and leave out windows
-    that are there: such a search is made again."""
+    """Ids of the mapped top-level windows whose title contains name (a regular expression, any case; any title
+    when empty). A window that closes while the search walks the tree fails the search with an X error and
+    would leave out windows that are there: such a search is made again."""
+    import re
+    x = _x_connection()
+    pattern = re.compile(name or ".", re.IGNORECASE)
     for _ in range(5):
-        done = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name or "."], capture_output=True,
-                              text=True, timeout=STEP_TIMEOUT)
-        if "X Error" not in done.stderr:
-            break
+        if x:
+            from Xlib.error import XError
+            try:
+                return _viewable_named(x, pattern)
+            except XError:
+                listed = []
+        else:
+            done = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name or "."],
+                                  capture_output=True, text=True, timeout=STEP_TIMEOUT)
+            listed = done.stdout.split()
+            if "X Error" not in done.stderr:
+                return listed
         time.sleep(0.2)
-    return done.stdout.split()
+    return listed
 
 
 def new_window(before, what):
