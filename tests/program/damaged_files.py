@@ -29,8 +29,9 @@ import project_round_trip as rt  # noqa: E402  (the shared helpers of the progra
 UNDER_X = "BRELVIO_DAMAGED_FILES_UNDER_X"
 W, H = 78, 56
 REFUSED = "Datei konnte nicht geladen werden."
-# A reader that hangs is stopped sooner than a camera file would need.
-DECODE_TIMEOUT_MS = 5000
+# A reader that hangs (the XBM file's) is stopped sooner than a camera file would need, and it spins until
+# then: every other file here is refused within a tenth of a second.
+DECODE_TIMEOUT_MS = 2000
 ENLARGE = 3
 
 
