@@ -497,20 +497,53 @@ def bracket_pictures(make_bracket, source, folder, width=WIDTH, height=HEIGHT, t
 _RECOGNISED = {}
 
 
+def _recognition_key(path, options):
+    with open(path, "rb") as f:
+        return hashlib.sha1(f.read()).digest(), options
+
+
+def _recognise(source, options):
+    # One thread: on a busy machine its parallel start-up alone can take half a minute.
+    return subprocess.run(["tesseract", source, "stdout", *options], capture_output=True, text=True,
+                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+
+
 def recognition(path, *options):
     """Text recognition's output for the picture file at path with options. A picture whose bytes and options
     were recognised before in this run is not recognised again (the recognition of a picture is always the
     same): a window polled while it does not change costs one recognition."""
-    with open(path, "rb") as f:
-        key = (hashlib.sha1(f.read()).digest(), options)
+    key = _recognition_key(path, options)
     if key not in _RECOGNISED:
-        # One thread: on a busy machine its parallel start-up alone can take half a minute.
-        done = subprocess.run(["tesseract", path, "stdout", *options], capture_output=True, text=True,
-                              timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+        done = _recognise(path, options)
         if done.returncode != 0:
             return done.stdout
         _RECOGNISED[key] = done.stdout
     return _RECOGNISED[key]
+
+
+def recognitions(paths, *options):
+    """recognition(path, *options) of each picture file of paths, in order, from one run of text recognition
+    for all those not recognised before: its language model, half the cost of a small picture's recognition,
+    is loaded once. A run that fails, or whose pages (separated by form feeds) do not match the pictures,
+    leaves them to a run each."""
+    keys = [_recognition_key(path, options) for path in paths]
+    new = {}
+    for key, path in zip(keys, paths):
+        if key not in _RECOGNISED:
+            new.setdefault(key, path)
+    if len(new) > 1:
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as listing:
+            listing.write("".join(path + "\n" for path in new.values()))
+        try:
+            done = _recognise(listing.name, options)
+        finally:
+            os.remove(listing.name)
+        pages = done.stdout.split("\f")
+        if pages and not pages[-1].strip():
+            pages.pop()
+        if done.returncode == 0 and len(pages) == len(new):
+            _RECOGNISED.update(zip(new, pages))
+    return [recognition(path, *options) for path in paths]
 
 
 def changed_box(before, after, margin=12):
