@@ -286,12 +286,17 @@ def error_in_progress_window(before, program, name, output, label):
         return settled and shows_error(shown)
     try:
         rt.wait_until("an error in the progress window for %s" % name, error_shown, rt.STEP_TIMEOUT)
-    finally:
-        if seen:
-            cv2.imwrite(os.path.join(output, label + ".png"), seen[-1])
-    grey = cv2.cvtColor(seen[-1], cv2.COLOR_BGR2GRAY)
+        failed = False
+    except rt.Failure:
+        failed = True
     enlarged = os.path.join(output, label + ".png-ocr.png")
-    cv2.imwrite(enlarged, cv2.resize(255 - grey, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC))
+    if seen:
+        cv2.imwrite(os.path.join(output, label + ".png"), seen[-1])
+        grey = cv2.cvtColor(seen[-1], cv2.COLOR_BGR2GRAY)
+        cv2.imwrite(enlarged, cv2.resize(255 - grey, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC))
+    if failed:
+        text = " ".join(rt.recognition(enlarged, "--psm", "6").split()) if seen else ""
+        raise rt.Failure("the progress window shows no error and reads %r, without %r for %s" % (text, REFUSED, name))
     # "Fortfahren" is the icon button in the window's bottom right corner.
     geometry = dict(item.split("=") for item in rt.xdotool("getwindowgeometry", "--shell", window) if "=" in item)
     rt.xdotool("mousemove", "--window", window, str(int(geometry["WIDTH"]) - 28), str(int(geometry["HEIGHT"]) - 22))
