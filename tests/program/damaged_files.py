@@ -255,8 +255,8 @@ def grab(window):
 
 
 def shows_error(picture):
-    """True when the upper part of a progress window's picture, its log, holds the red lines of an error (the
-    button below it is red while the load runs)."""
+    """True when the upper part of a progress window's picture, its log, holds the red lines of an error (not
+    the button below it: a button's icon may be red)."""
     import numpy
     log = picture[:picture.shape[0] * 2 // 3].astype(numpy.int16)
     blue, green, red = log[:, :, 0], log[:, :, 1], log[:, :, 2]
