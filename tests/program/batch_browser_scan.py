@@ -19,28 +19,40 @@ import time
 
 from batch_window import check_words, leave_and_quit, menu_entry, SHOW
 from benchmark_window import german_home, grab, words
-from project_round_trip import STEP_TIMEOUT, Program, check, main_window, new_window, run_under_x, \
-    visible_windows, wait_until
+from project_round_trip import STEP_TIMEOUT, Program, check, main_window, make_bracket_pictures, new_window, \
+    run_under_x, visible_windows, wait_until
 
 UNDER_X = "BRELVIO_BATCH_BROWSER_SCAN_UNDER_X"
 SCENES = (("mpi_atrium_3.hdr", "atrium", "12:00", ""), ("Desk.exr", "desk", "12:10", "--shift 6,4"),
           ("MtTamWest.exr", "tam", "12:20", ""))
+# The rows of the series list in the browser (below its button, above its bottom); the series box's title,
+# "Belichtungsreihen: N", is in the rows above it.
+LIST_TOP, LIST_BOTTOM = 245, 655
+
+
+def stamp_modify_dates(dated):
+    """Sets the date each picture of dated ((path, "YYYY:MM:DD hh:mm:ss"), ...) was modified, in its first
+    directory, by one run of exiftool for all of them."""
+    commands = []
+    for path, date in dated:
+        commands += (["-execute"] if commands else []) + ["-IFD0:ModifyDate=" + date, path]
+    subprocess.run(["exiftool", *commands, "-common_args", "-q", "-overwrite_original"], check=True)
 
 
 def write_brackets(make_bracket, source, folder, work):
     """Three brackets of EV -2, 0 and 2 into folder, each from its own radiance map beside source."""
     os.makedirs(folder)
     hdr_folder = os.path.dirname(source)
+    dated = []
     for name, prefix, clock, extra in SCENES:
         scratch = os.path.join(work, prefix)
-        subprocess.run([sys.executable, make_bracket, os.path.join(hdr_folder, name), scratch, "800", "600",
-                        "-2", "0", "2", "--jpeg", "--no-exif"] + extra.split(), check=True,
-                       stdout=subprocess.DEVNULL)
+        make_bracket_pictures(make_bracket, os.path.join(hdr_folder, name), scratch, "800", "600", "-2", "0", "2",
+                              "--jpeg", "--no-exif", *extra.split())
         for k, ev in enumerate(("-2.0", "+0.0", "+2.0")):
             target = os.path.join(folder, "%s_%d.jpg" % (prefix, k))
             shutil.copyfile(os.path.join(scratch, "exp_%d_%s.jpg" % (k, ev)), target)
-            subprocess.run(["exiftool", "-q", "-overwrite_original",
-                            "-IFD0:ModifyDate=2026:01:01 %s:0%d" % (clock, k), target], check=True)
+            dated.append((target, "2026:01:01 %s:0%d" % (clock, k)))
+    stamp_modify_dates(dated)
 
 
 def browser_home(make_bracket, source, prefix):
@@ -79,7 +91,8 @@ def batch_browser_scan(program, make_bracket, source, output):
         shot_path, text_path = os.path.join(output, "1-browser.png"), os.path.join(output, "1-browser-text.png")
 
         def three_series():
-            seen = " ".join(w for w, _ in words(grab(browser, shot_path), text_path))
+            # Polled above the list: its thumbnails cost text recognition most.
+            seen = " ".join(w for w, _ in words(grab(browser, shot_path)[:LIST_TOP], text_path))
             return seen if "Belichtungsreihen: 3" in seen else None
         seen = wait_until("three series in the browser", three_series, STEP_TIMEOUT)
         time.sleep(3.0)

@@ -21,19 +21,24 @@ import time
 
 import batch_browser_scan
 from batch_window import check_words, close_with_escape, leave_and_quit, menu_entry, SHOW
-from benchmark_window import click, find_word, german_home, grab, words
-from project_round_trip import STEP_TIMEOUT, Program, check, main_window, new_window, run_under_x, \
-    visible_windows, wait_until, xdotool
+from benchmark_window import click, find_words, german_home, grab, words
+from project_round_trip import STEP_TIMEOUT, Program, check, main_window, make_bracket_pictures, new_window, \
+    run_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_BATCH_RUN_UNDER_X"
 WIDTH, HEIGHT = 3000, 2000
 TITLES = ("atrium_0_1_2_jpg", "desk_0_1_2_jpg", "tam_0_1_2_jpg")
 
 
-def type_folder(window, label, folder, output, name):
-    """Types folder into the line edit right of label. A leading "x" keeps every partial text relative (so
-    no folder on the way is scanned) and is deleted at the end: the field changes to the folder in one step."""
-    at = find_word(window, label, os.path.join(output, name + ".png"))
+# The labels of the batch window the run clicks beside or reads below, found in one reading: the folders' and
+# the format's fields right of their labels, the series box's title above the list, the start button.
+LABELS = ("Zielordner:", "Quellordner:", "Zielformat:", "Belichtungsreihen", "Starten")
+
+
+def type_folder(window, at, folder):
+    """Types folder into the line edit right of the label at at. A leading "x" keeps every partial text
+    relative (so no folder on the way is scanned) and is deleted at the end: the field changes to the folder
+    in one step."""
     click(window, (at[0] + 150, at[1]))
     xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
     xdotool("type", "--delay", "5", "x" + folder)
@@ -51,15 +56,15 @@ def batch_run(program, make_bracket, source, output):
     batch_browser_scan.SCENES = tuple((n, p, c, "") for n, p, c, _ in batch_browser_scan.SCENES)
     scratch = os.path.join(home, "work")
     os.makedirs(folder)
+    dated = []
     for name, prefix, clock, _ in batch_browser_scan.SCENES:
-        subprocess.run([sys.executable, make_bracket, os.path.join(os.path.dirname(source), name),
-                        os.path.join(scratch, prefix), str(WIDTH), str(HEIGHT), "-2", "0", "2", "--jpeg",
-                        "--no-exif"], check=True, stdout=subprocess.DEVNULL)
+        make_bracket_pictures(make_bracket, os.path.join(os.path.dirname(source), name), os.path.join(scratch, prefix),
+                              WIDTH, HEIGHT, "-2", "0", "2", "--jpeg", "--no-exif", timeout=300)
         for k, ev in enumerate(("-2.0", "+0.0", "+2.0")):
             picture = os.path.join(folder, "%s_%d.jpg" % (prefix, k))
             shutil.copyfile(os.path.join(scratch, prefix, "exp_%d_%s.jpg" % (k, ev)), picture)
-            subprocess.run(["exiftool", "-q", "-overwrite_original",
-                            "-IFD0:ModifyDate=2026:01:01 %s:0%d" % (clock, k), picture], check=True)
+            dated.append((picture, "2026:01:01 %s:0%d" % (clock, k)))
+    batch_browser_scan.stamp_modify_dates(dated)
     shutil.rmtree(scratch)
     run = Program(program, home, [], os.path.join(output, "program.log"))
     try:
@@ -74,29 +79,33 @@ def batch_run(program, make_bracket, source, output):
         at = run.wait_for_output(SHOW, STEP_TIMEOUT)
         time.sleep(1.0)
 
-        type_folder(batch, "Zielordner:", target, output, "0-target")
-        type_folder(batch, "Quellordner:", folder, output, "0-source")
+        labels = find_words(batch, LABELS, os.path.join(output, "0-labels.png"))
+        type_folder(batch, labels["Zielordner:"], target)
+        type_folder(batch, labels["Quellordner:"], folder)
         at = run.wait_for_output("LoadPath: " + folder + "\n", STEP_TIMEOUT, at)
         at = run.wait_for_output("Batchfiles after Extension Filter: 9\n", STEP_TIMEOUT, at)
+        # The settings and the series box's title are read above the list (its thumbnails cost text recognition
+        # most and hold no word read here), the start button's row below it.
+        settings = labels["Belichtungsreihen"][1] + 14
+        buttons = labels["Starten"][1] - 20
         shot_path = os.path.join(output, "1-batch.png")
         wait_until("three series", lambda: "Belichtungsreihen: 3" in " ".join(
-            w for w, _ in words(grab(batch, shot_path), os.path.join(output, "1-text.png"))),
+            w for w, _ in words(grab(batch, shot_path)[:settings], os.path.join(output, "1-text.png"))),
             STEP_TIMEOUT)
         time.sleep(2.0)
         # The target format from the list: "Jpeg 8-Bit (*.jpg)".
-        at_format = find_word(batch, "Zielformat:", os.path.join(output, "1-format.png"))
+        at_format = labels["Zielformat:"]
         click(batch, (at_format[0] + 150, at_format[1]))
         time.sleep(1.0)
         grab("root", os.path.join(output, "1-format-list.png"))
         # The open list starts on its first entry, "TIF 8-Bit (*.tif)"; the JPEG entry is the next.
         xdotool("key", "--clearmodifiers", "Down", "Return")
         time.sleep(1.0)
-        check_words(grab(batch, shot_path), ("Jpeg", "8-Bit", "Belichtungsreihen: 3"),
+        check_words(grab(batch, shot_path)[:settings], ("Jpeg", "8-Bit", "Belichtungsreihen: 3"),
                     os.path.join(output, "1-batch-text.png"))
 
         before = visible_windows()
-        start = find_word(batch, "Starten", os.path.join(output, "1-start.png"))
-        click(batch, start)
+        click(batch, labels["Starten"])
         progress = new_window(before, "the progress window")
         # Grabbed while it runs, once the first series is done.
         progress_path = os.path.join(output, "2-progress.png")
@@ -116,7 +125,7 @@ def batch_run(program, make_bracket, source, output):
             check(described == "JPEG %d %d" % (WIDTH, HEIGHT), "%s reads as %r" % (name, described))
         time.sleep(1.0)
         shot = grab(batch, os.path.join(output, "3-after.png"))
-        check_words(shot, ("Starten",), os.path.join(output, "3-after-text.png"))
+        check_words(shot[buttons:], ("Starten",), os.path.join(output, "3-after-text.png"))
         leave_and_quit(run, window, batch, "the batch window", at, output)
     finally:
         run.stop()

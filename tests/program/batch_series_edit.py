@@ -18,7 +18,7 @@ import shutil
 import sys
 import time
 
-from batch_browser_scan import browser_home, open_browser
+from batch_browser_scan import LIST_BOTTOM, LIST_TOP, browser_home, open_browser
 from batch_window import leave_and_quit, SHOW
 from benchmark_window import grab, words
 from project_round_trip import STEP_TIMEOUT, Program, check, run_under_x, wait_until, xdotool
@@ -27,12 +27,11 @@ UNDER_X = "BRELVIO_BATCH_SERIES_EDIT_UNDER_X"
 # A series' thumbnails in the browser: 44 pixels apart in a row starting at the left of its title, about 28
 # pixels below the title's middle; the series list's left edge does not move with the window's content.
 THUMB_LEFT, THUMB_STEP = 59, 44
-# The rows of the series list in the browser (below its button, above its bottom).
-LIST_TOP, LIST_BOTTOM = 245, 655
 
 
 def seen_words(window, path):
-    return words(grab(window, path), os.path.splitext(path)[0] + "-text.png")
+    """The words read above the series list, where the series box's title counts the series."""
+    return words(grab(window, path)[:LIST_TOP], os.path.splitext(path)[0] + "-text.png")
 
 
 def series_rows(window, path):

@@ -52,23 +52,39 @@ def click(window, at):
     xdotool("click", "1")
 
 
-def find_word(window, word, path, top=0, bottom=None, since=None):
-    """Waits until text recognition reads word in the window's rows top..bottom; its centre. With since (the
-    window's picture before a popup opened) only the part of those rows that changed since is read: the popup
-    (a menu has no title to find it by), not the whole screen behind it."""
+def find_word(window, word, path, top=0, bottom=None, since=None, left=0):
+    """Waits until text recognition reads word in the window's rows top..bottom right of column left; its
+    centre. With since (the window's picture before a popup opened) only the part of those rows that changed
+    since is read: the popup (a menu has no title to find it by), not the whole screen behind it."""
+    first = left
+
     def probe():
         picture = grab(window, path)
-        part = picture[top:bottom] if bottom else picture[top:]
-        left, upper = 0, top
+        part = picture[top:bottom, first:]
+        left, upper = first, top
         if since is not None:
-            box = changed_box(since[top:bottom] if bottom else since[top:], part)
+            box = changed_box(since[top:bottom, first:], part)
             if box is None:
                 return None
             part = part[box[1]:box[3], box[0]:box[2]]
-            left, upper = box[0], top + box[1]
+            left, upper = first + box[0], top + box[1]
         hits = [c for w, c in words(part, os.path.splitext(path)[0] + "-text.png") if w.startswith(word)]
         return (hits[0][0] + left, hits[0][1] + upper) if hits else None
     return wait_until("the word %r" % word, probe, STEP_TIMEOUT)
+
+
+def find_words(window, wanted, path):
+    """Waits until one reading of the window by text recognition holds every word of wanted; for each the
+    centre of the first word read that starts with it. One recognition for all the labels a step clicks."""
+    def probe():
+        read = words(grab(window, path), os.path.splitext(path)[0] + "-text.png")
+        found = {}
+        for word in wanted:
+            hits = [c for w, c in read if w.startswith(word)]
+            if hits:
+                found[word] = hits[0]
+        return found if len(found) == len(wanted) else None
+    return wait_until("the words %s" % ", ".join(wanted), probe, STEP_TIMEOUT)
 
 
 def german_home(prefix):

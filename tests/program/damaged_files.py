@@ -29,8 +29,9 @@ import project_round_trip as rt  # noqa: E402  (the shared helpers of the progra
 UNDER_X = "BRELVIO_DAMAGED_FILES_UNDER_X"
 W, H = 78, 56
 REFUSED = "Datei konnte nicht geladen werden."
-# A reader that hangs is stopped sooner than a camera file would need.
-DECODE_TIMEOUT_MS = 5000
+# A reader that hangs (the XBM file's) is stopped sooner than a camera file would need, and it spins until
+# then: every other file here is refused within a tenth of a second.
+DECODE_TIMEOUT_MS = 2000
 ENLARGE = 3
 
 
@@ -245,21 +246,21 @@ def progress_window(before, program, name):
     return rt.wait_until("the progress window", opened, rt.STEP_TIMEOUT + DECODE_TIMEOUT_MS / 1000)[0]
 
 
-def window_text(window, path):
-    """What text recognition reads in a window, spaces collapsed."""
+def grab(window):
     import cv2
     import numpy
     shot = subprocess.run(["import", "-window", window, "ppm:-"], check=True, capture_output=True,
                           timeout=rt.STEP_TIMEOUT).stdout
-    shown = cv2.imdecode(numpy.frombuffer(shot, numpy.uint8), cv2.IMREAD_COLOR)
-    cv2.imwrite(path, shown)
-    grey = cv2.cvtColor(shown, cv2.COLOR_BGR2GRAY)
-    large = cv2.resize(255 - grey, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC)
-    cv2.imwrite(path + "-ocr.png", large)
-    text = " ".join(rt.recognition(path + "-ocr.png", "--psm", "6").split())
-    with open(path + ".txt", "w", encoding="utf-8") as f:
-        f.write(text + "\n")
-    return text
+    return cv2.imdecode(numpy.frombuffer(shot, numpy.uint8), cv2.IMREAD_COLOR)
+
+
+def shows_error(picture):
+    """True when the upper part of a progress window's picture, its log, holds the red lines of an error (not
+    the button below it: a button's icon may be red)."""
+    import numpy
+    log = picture[:picture.shape[0] * 2 // 3].astype(numpy.int16)
+    blue, green, red = log[:, :, 0], log[:, :, 1], log[:, :, 2]
+    return int(((red > 150) & (red - green > 60) & (red - blue > 60)).sum()) >= 300
 
 
 def shows_refusal(text, name):
@@ -269,24 +270,51 @@ def shows_refusal(text, name):
     return re.search(first + r"[^:]{0,40}:\s*" + re.escape(REFUSED[:20]), text, re.IGNORECASE) is not None
 
 
-def refused_in_progress_window(before, program, name, output, label):
-    """Waits for program's progress window, checks it shows the refusal of name and clicks "Fortfahren"."""
+def error_in_progress_window(before, program, name, output, label):
+    """Waits for program's progress window to show an error, the same picture twice, and clicks "Fortfahren";
+    (name, the picture enlarged for text recognition). The pictures of all files are read after the run
+    (one recognition for all: check_refusals)."""
+    import cv2
+    import numpy
     window = progress_window(before, program, name)
-    shot = os.path.join(output, label + ".png")
     seen = []
 
-    def refusal_shown():
-        seen.append(window_text(window, shot))
-        return shows_refusal(seen[-1], name)
+    def error_shown():
+        shown = grab(window)
+        settled = bool(seen) and numpy.array_equal(seen[-1], shown)
+        seen[:] = [shown]
+        return settled and shows_error(shown)
     try:
-        rt.wait_until("the refusal of %s in the progress window" % name, refusal_shown, rt.STEP_TIMEOUT)
+        rt.wait_until("an error in the progress window for %s" % name, error_shown, rt.STEP_TIMEOUT)
+        failed = False
     except rt.Failure:
-        raise rt.Failure("the progress window reads %r, without %r for %s" % (seen[-1] if seen else "", REFUSED, name))
+        failed = True
+    enlarged = os.path.join(output, label + ".png-ocr.png")
+    if seen:
+        cv2.imwrite(os.path.join(output, label + ".png"), seen[-1])
+        grey = cv2.cvtColor(seen[-1], cv2.COLOR_BGR2GRAY)
+        cv2.imwrite(enlarged, cv2.resize(255 - grey, None, fx=ENLARGE, fy=ENLARGE, interpolation=cv2.INTER_CUBIC))
+    if failed:
+        text = " ".join(rt.recognition(enlarged, "--psm", "6").split()) if seen else ""
+        raise rt.Failure("the progress window shows no error and reads %r, without %r for %s" % (text, REFUSED, name))
     # "Fortfahren" is the icon button in the window's bottom right corner.
     geometry = dict(item.split("=") for item in rt.xdotool("getwindowgeometry", "--shell", window) if "=" in item)
     rt.xdotool("mousemove", "--window", window, str(int(geometry["WIDTH"]) - 28), str(int(geometry["HEIGHT"]) - 22))
     rt.xdotool("click", "1")
     rt.wait_until("the progress window to close", lambda: window not in rt.visible_windows(), rt.STEP_TIMEOUT)
+    return name, enlarged
+
+
+def check_refusals(shown, how):
+    """Reads the error pictures of shown ((name, enlarged picture), ...) by text recognition, keeps each text
+    beside its picture and checks that each shows the loader's refusal of its file."""
+    texts = rt.recognitions([path for _, path in shown], "--psm", "6")
+    for (name, path), text in zip(shown, texts):
+        text = " ".join(text.split())
+        with open(path[:-len("-ocr.png")] + ".txt", "w", encoding="utf-8") as f:
+            f.write(text + "\n")
+        rt.check(shows_refusal(text, name), "the progress window reads %r, without %r for %s" % (text, REFUSED, name))
+        print("%s: %s refused" % (how, name))
 
 
 def run(program, raw_folder, project, output):
@@ -306,18 +334,19 @@ def run(program, raw_folder, project, output):
         # Opened by the program: each file on the command line of a start of its own.
         home = os.path.join(work, "home")
         os.makedirs(home)
+        errors = []
         for i, path in enumerate(files):
             name = os.path.basename(path)
             before = rt.visible_windows()
             start = rt.Program(program, home, [path], os.path.join(output, "start-%02d.log" % i))
             try:
-                refused_in_progress_window(before, start, name, output, "start-%02d" % i)
+                errors.append(error_in_progress_window(before, start, name, output, "start-%02d" % i))
                 rt.check(start.process.poll() is None, "the program ended (code %s) after opening %s"
                          % (start.process.returncode, name))
                 rt.main_window()
             finally:
                 start.stop()
-            print("opened: %s refused" % name)
+        check_refusals(errors, "opened")
 
         # Handed to a running copy with a project open.
         first = rt.Program(program, home, [opened], os.path.join(output, "running.log"))
@@ -325,18 +354,20 @@ def run(program, raw_folder, project, output):
             window = rt.main_window()
             first.wait_for_output("HDR calculation time", rt.START_TIMEOUT)
             shown = rt.screenshot(window, os.path.join(output, "project.png"))
+            errors = []
             for i, path in enumerate(files):
                 name = os.path.basename(path)
                 before = rt.visible_windows()
                 second_start(program, home, path)
-                refused_in_progress_window(before, first, name, output, "handed-%02d" % i)
+                errors.append(error_in_progress_window(before, first, name, output, "handed-%02d" % i))
                 rt.check(first.process.poll() is None, "the running program ended (code %s) after %s"
                          % (first.process.returncode, name))
                 rt.check(window in rt.visible_windows(), "the main window went away after %s" % name)
                 title = rt.xdotool("getwindowname", window)
                 rt.check(" ".join(title).endswith("Projekt.brelvio"), "the window title reads %r after %s"
                          % (" ".join(title), name))
-                print("handed over: %s refused, the project stays open" % name)
+                print("handed over: %s, the project stays open" % name)
+            check_refusals(errors, "handed over")
             # The project's picture is still the one shown.
             after = rt.screenshot(window, os.path.join(output, "project-after.png"))
             differing, larger, pixels = rt.compare_screenshots(shown, after)

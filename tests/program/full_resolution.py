@@ -11,12 +11,11 @@ screenshot and the recognised text stay in OUTPUT_FOLDER for a look.
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
-from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, main_window, recognised_text, \
-    run_under_x, screenshot, wait_until, xdotool
+from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Failure, Program, bracket_pictures, check, main_window, \
+    recognised_text, run_under_x, screenshot, wait_until, xdotool
 
 UNDER_X = "BRELVIO_FULL_RESOLUTION_UNDER_X"
 WIDTH, HEIGHT = 6000, 4000
@@ -44,10 +43,7 @@ def full_resolution(program, make_bracket, source, output):
         home = os.path.join(work, "home")
         brackets = os.path.join(work, "bracket")
         os.makedirs(home)
-        subprocess.run([sys.executable, make_bracket, source, brackets, str(WIDTH), str(HEIGHT), "-2", "0", "2",
-                        "--jpeg"], check=True, timeout=300, stdout=subprocess.DEVNULL)
-        pictures = sorted(os.path.join(brackets, n) for n in os.listdir(brackets) if n.endswith(".jpg"))
-        check(len(pictures) == 3, "the bracket tool made %d pictures" % len(pictures))
+        pictures = bracket_pictures(make_bracket, source, brackets, WIDTH, HEIGHT, timeout=300)
 
         # The program speaks German (a home folder without settings follows the system's language).
         os.environ["LANG"] = os.environ["LC_ALL"] = "de_DE.UTF-8"

@@ -22,7 +22,7 @@ import time
 
 from benchmark_window import grab, words
 from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Program, bracket_pictures, changed_box, check, \
-    main_window, new_window, run_under_x, screenshot, visible_windows, wait_until, xdotool
+    colour_count, main_window, new_window, run_under_x, screenshot, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_PANORAMA_STYLE_UNDER_X"
 SCREEN = (1280, 1024)
@@ -85,7 +85,6 @@ def stored_style(home):
 
 
 def panorama(run, window, output):
-    import numpy
     before = visible_windows()
     main = screenshot(window, os.path.join(output, "1-main-window.png"))
     button = teal_button(main)
@@ -99,7 +98,7 @@ def panorama(run, window, output):
     check(width >= VIEW[0] and height >= VIEW[1], "the viewer is %d x %d" % (width, height))
     # The view (the window's upper part) shows the picture: many colours.
     view = still[:VIEW[1] - 20, (width - VIEW[0]) // 2:(width + VIEW[0]) // 2]
-    colours = len(numpy.unique(view.reshape(-1, 3), axis=0))
+    colours = colour_count(view)
     check(colours > 1000, "the view shows %d colours" % colours)
 
     auto = find_word(viewer, "Automatik", os.path.join(output, "3-buttons.png"), VIEW[1])

@@ -24,8 +24,8 @@ import tempfile
 import time
 
 from filter_hand_back import click, find_on_screen
-from project_round_trip import SKIP, START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, missing_shared, \
-    rerun_under_x, visible_windows, wait_until, xdotool
+from project_round_trip import SKIP, START_TIMEOUT, STEP_TIMEOUT, Failure, Program, check, make_bracket_pictures, \
+    missing_shared, rerun_under_x, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_PLUGIN_ROUND_TRIP_UNDER_X"
 TOOLS = ("Xvfb", "xdotool", "import", "tesseract")
@@ -59,8 +59,7 @@ def make_document(make_bracket, source, work):
     import cv2
     import numpy
     frames = os.path.join(work, "bracket")
-    subprocess.run(["/usr/bin/python3", make_bracket, source, frames, str(WIDTH), str(HEIGHT), "0", "--no-exif"],
-                   check=True, timeout=STEP_TIMEOUT, stdout=subprocess.DEVNULL)
+    make_bracket_pictures(make_bracket, source, frames, WIDTH, HEIGHT, "0", "--no-exif", timeout=STEP_TIMEOUT)
     tiff = [n for n in sorted(os.listdir(frames)) if n.lower().endswith((".tif", ".tiff"))][0]
     picture = cv2.imread(os.path.join(frames, tiff), cv2.IMREAD_UNCHANGED)
     check(picture is not None and picture.dtype == numpy.uint16, "the bracket frame is no 16-bit picture")

@@ -88,17 +88,67 @@ def xdotool(*arguments, check_result=True):
     return done.stdout.split()
 
 
+# This process's own connection to the X server for the window searches (None until the first, False without
+# the Python X library): polled ten times a second, a search of its own costs a fraction of an xdotool run.
+_X = None
+
+
+def _x_connection():
+    global _X
+    if _X is None:
+        try:
+            from Xlib import display
+            _X = display.Display()
+        except ImportError:
+            _X = False
+    return _X
+
+
+def _viewable_named(x, pattern):
+    """The decimal ids of the viewable windows below the root whose name matches pattern, as xdotool's search
+    lists them: each level's matches, then the levels below, in the server's stacking order."""
+    from Xlib import X
+    found = []
+
+    def walk(window):
+        children = window.query_tree().children
+        for child in children:
+            if child.get_attributes().map_state != X.IsViewable:
+                continue
+            # The name xdotool matches: WM_NAME (a splash screen's is empty, its _NET_WM_NAME not).
+            title = child.get_wm_name() or ""
+            if isinstance(title, bytes):
+                title = title.decode("latin-1")
+            if pattern.search(title):
+                found.append(str(child.id))
+        for child in children:
+            walk(child)
+    walk(x.screen().root)
+    return found
+
+
 def visible_windows(name=""):
-    """Ids of the mapped top-level windows whose title contains name (any title when empty). A window that
-    closes while the search walks the tree makes the search fail with an X error and leave out windows
-    that are there: such a search is made again."""
+    """Ids of the mapped top-level windows whose title contains name (a regular expression, any case; any title
+    when empty). A window that closes while the search walks the tree fails the search with an X error and
+    would leave out windows that are there: such a search is made again."""
+    import re
+    x = _x_connection()
+    pattern = re.compile(name or ".", re.IGNORECASE)
     for _ in range(5):
-        done = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name or "."], capture_output=True,
-                              text=True, timeout=STEP_TIMEOUT)
-        if "X Error" not in done.stderr:
-            break
+        if x:
+            from Xlib.error import XError
+            try:
+                return _viewable_named(x, pattern)
+            except XError:
+                listed = []
+        else:
+            done = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name or "."],
+                                  capture_output=True, text=True, timeout=STEP_TIMEOUT)
+            listed = done.stdout.split()
+            if "X Error" not in done.stderr:
+                return listed
         time.sleep(0.2)
-    return done.stdout.split()
+    return listed
 
 
 def new_window(before, what):
@@ -189,8 +239,11 @@ def main_window():
 
 
 def colour_count(picture):
+    """The number of distinct colours of a picture (rows of pixels of three 8-bit channels). Each pixel is
+    counted as one 24-bit number: a tenth of the time of comparing rows of three."""
     import numpy
-    return len(numpy.unique(picture.reshape(-1, 3), axis=0))
+    pixels = picture.reshape(-1, 3).astype(numpy.uint32)
+    return len(numpy.unique(pixels[:, 0] << 16 | pixels[:, 1] << 8 | pixels[:, 2]))
 
 
 def screenshot(window, path):
@@ -342,10 +395,7 @@ def round_trip(program, make_bracket, source, output):
         home = os.path.join(work, "home")
         brackets = os.path.join(work, "bracket")
         os.makedirs(home)
-        subprocess.run([sys.executable, make_bracket, source, brackets, str(WIDTH), str(HEIGHT), "-2", "0", "2",
-                        "--jpeg"], check=True, timeout=120, stdout=subprocess.DEVNULL)
-        pictures = sorted(os.path.join(brackets, n) for n in os.listdir(brackets) if n.endswith(".jpg"))
-        check(len(pictures) == 3, "the bracket tool made %d pictures" % len(pictures))
+        pictures = bracket_pictures(make_bracket, source, brackets)
         first_project = os.path.join(work, "projects", "first.brelvio")
         second_project = os.path.join(work, "projects", "second.brelvio")
         os.makedirs(os.path.dirname(first_project))
@@ -415,11 +465,83 @@ def round_trip(program, make_bracket, source, output):
         shutil.rmtree(work, ignore_errors=True)
 
 
+# Suffixes of the pictures the bracket tool writes (beside them it leaves a radiance map no test reads).
+BRACKET_PICTURES = (".jpg", ".tif")
+
+
+def bracket_cache():
+    """The folder of brackets made before: BRELVIO_BRACKET_CACHE, else brelvio-brackets in the user's cache
+    folder; None when there is none to write to."""
+    folder = os.environ.get("BRELVIO_BRACKET_CACHE")
+    if not folder:
+        base = os.environ.get("XDG_CACHE_HOME") or (os.path.join(os.environ["HOME"], ".cache")
+                                                    if os.environ.get("HOME") else None)
+        if not base:
+            return None
+        folder = os.path.join(base, "brelvio-brackets")
+    try:
+        os.makedirs(folder, exist_ok=True)
+    except OSError:
+        return None
+    return folder if os.access(folder, os.W_OK) else None
+
+
+def _bracket_key(make_bracket, source, arguments):
+    """What the bracket tool's pictures depend on: the tool, the radiance map, the arguments (its noise has a
+    fixed seed), and the image libraries it writes with (their files' size and time stand for their versions)."""
+    import importlib.util
+    digest = hashlib.sha256()
+    for path in (make_bracket, source):
+        with open(path, "rb") as f:
+            digest.update(hashlib.sha256(f.read()).digest())
+    digest.update("\0".join(arguments).encode())
+    libraries = [importlib.util.find_spec(name) for name in ("cv2", "numpy")] + [shutil.which("exiftool")]
+    for library in libraries:
+        origin = library if isinstance(library, str) or library is None else library.origin
+        if origin and os.path.exists(origin):
+            stat = os.stat(origin)
+            digest.update(("%s %d %d" % (origin, stat.st_size, stat.st_mtime_ns)).encode())
+    return digest.hexdigest()[:32]
+
+
+def make_bracket_pictures(make_bracket, source, folder, *arguments, timeout=120):
+    """Writes the pictures the bracket tool makes of the radiance map source with arguments (sizes, EVs,
+    options) into folder, as "make_bracket source folder arguments..." does. A bracket of the same tool, map,
+    arguments and image libraries made before on this machine (kept in bracket_cache(), by this run's tests or
+    an earlier run's) is copied instead of made again; a new one enters the cache whole or not at all, so tests
+    that make it at the same time never read a half-written one."""
+    cache = bracket_cache()
+    arguments = [str(a) for a in arguments]
+    if cache is None:
+        subprocess.run([sys.executable, make_bracket, source, folder, *arguments], check=True, timeout=timeout,
+                       stdout=subprocess.DEVNULL)
+        return
+    entry = os.path.join(cache, _bracket_key(make_bracket, source, arguments))
+    if not os.path.isdir(entry):
+        scratch = tempfile.mkdtemp(prefix=".new-", dir=cache)
+        try:
+            made = os.path.join(scratch, "bracket")
+            subprocess.run([sys.executable, make_bracket, source, made, *arguments], check=True, timeout=timeout,
+                           stdout=subprocess.DEVNULL)
+            for name in os.listdir(made):
+                if not name.endswith(BRACKET_PICTURES):
+                    os.remove(os.path.join(made, name))
+            try:
+                os.rename(made, entry)
+            except OSError:
+                # Another test put the same bracket there first.
+                check(os.path.isdir(entry), "the bracket could not enter the cache " + cache)
+        finally:
+            shutil.rmtree(scratch, ignore_errors=True)
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(entry):
+        shutil.copyfile(os.path.join(entry, name), os.path.join(folder, name))
+
+
 def bracket_pictures(make_bracket, source, folder, width=WIDTH, height=HEIGHT, timeout=120):
     """Three JPEGs at -2, 0 and +2 EV of the radiance map source, width x height, made into folder by the
     bracket tool; their paths in order."""
-    subprocess.run([sys.executable, make_bracket, source, folder, str(width), str(height), "-2", "0", "2",
-                    "--jpeg"], check=True, timeout=timeout, stdout=subprocess.DEVNULL)
+    make_bracket_pictures(make_bracket, source, folder, width, height, "-2", "0", "2", "--jpeg", timeout=timeout)
     pictures = sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".jpg"))
     check(len(pictures) == 3, "the bracket tool made %d pictures" % len(pictures))
     return pictures
@@ -429,20 +551,53 @@ def bracket_pictures(make_bracket, source, folder, width=WIDTH, height=HEIGHT, t
 _RECOGNISED = {}
 
 
+def _recognition_key(path, options):
+    with open(path, "rb") as f:
+        return hashlib.sha1(f.read()).digest(), options
+
+
+def _recognise(source, options):
+    # One thread: on a busy machine its parallel start-up alone can take half a minute.
+    return subprocess.run(["tesseract", source, "stdout", *options], capture_output=True, text=True,
+                          timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+
+
 def recognition(path, *options):
     """Text recognition's output for the picture file at path with options. A picture whose bytes and options
     were recognised before in this run is not recognised again (the recognition of a picture is always the
     same): a window polled while it does not change costs one recognition."""
-    with open(path, "rb") as f:
-        key = (hashlib.sha1(f.read()).digest(), options)
+    key = _recognition_key(path, options)
     if key not in _RECOGNISED:
-        # One thread: on a busy machine its parallel start-up alone can take half a minute.
-        done = subprocess.run(["tesseract", path, "stdout", *options], capture_output=True, text=True,
-                              timeout=STEP_TIMEOUT, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+        done = _recognise(path, options)
         if done.returncode != 0:
             return done.stdout
         _RECOGNISED[key] = done.stdout
     return _RECOGNISED[key]
+
+
+def recognitions(paths, *options):
+    """recognition(path, *options) of each picture file of paths, in order, from one run of text recognition
+    for all those not recognised before: its language model, half the cost of a small picture's recognition,
+    is loaded once. A run that fails, or whose pages (separated by form feeds) do not match the pictures,
+    leaves them to a run each."""
+    keys = [_recognition_key(path, options) for path in paths]
+    new = {}
+    for key, path in zip(keys, paths):
+        if key not in _RECOGNISED:
+            new.setdefault(key, path)
+    if len(new) > 1:
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as listing:
+            listing.write("".join(path + "\n" for path in new.values()))
+        try:
+            done = _recognise(listing.name, options)
+        finally:
+            os.remove(listing.name)
+        pages = done.stdout.split("\f")
+        if pages and not pages[-1].strip():
+            pages.pop()
+        if done.returncode == 0 and len(pages) == len(new):
+            _RECOGNISED.update(zip(new, pages))
+    return [recognition(path, *options) for path in paths]
 
 
 def changed_box(before, after, margin=12):

@@ -48,10 +48,7 @@ def run(program, make_bracket, source, project, output):
         home = os.path.join(work, "home")
         os.makedirs(home)
         brackets = os.path.join(work, "bracket")
-        subprocess.run([sys.executable, make_bracket, source, brackets, "600", "400", "-2", "0", "2", "--jpeg"],
-                       check=True, timeout=120, stdout=subprocess.DEVNULL)
-        pictures = sorted(os.path.join(brackets, n) for n in os.listdir(brackets) if n.endswith(".jpg"))
-        rt.check(len(pictures) == 3, "the bracket tool made %d pictures" % len(pictures))
+        pictures = rt.bracket_pictures(make_bracket, source, brackets, 600, 400)
         # The project under a name with a blank and an umlaut, its data folder beside it.
         folder = os.path.join(work, "Fotos Südtirol")
         os.makedirs(folder)

@@ -18,8 +18,8 @@ import sys
 import tempfile
 import time
 
-from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Program, check, main_window, \
-    recognised_words, run_under_x, screenshot, visible_windows, wait_until, xdotool
+from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Program, check, colour_count, main_window, \
+    make_bracket_pictures, recognised_words, run_under_x, screenshot, visible_windows, wait_until, xdotool
 
 UNDER_X = "BRELVIO_SEQUENCE_PLAYER_UNDER_X"
 SCREEN = (1280, 1024)
@@ -30,8 +30,7 @@ TOLERANCE = 40
 
 
 def bracket(make_bracket, source, folder):
-    subprocess.run([sys.executable, make_bracket, source, folder, "600", "400", *EVS, "--jpeg"], check=True,
-                   timeout=120, stdout=subprocess.DEVNULL)
+    make_bracket_pictures(make_bracket, source, folder, "600", "400", *EVS, "--jpeg")
     pictures = sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(".jpg"))
     check(len(pictures) == len(EVS), "the bracket tool made %d pictures" % len(pictures))
     return pictures
@@ -111,7 +110,7 @@ def sequence_player(program, make_bracket, source, output):
             check(abs(width - SCREEN[0] * 0.8) <= 2 and abs(height - SCREEN[1] * 0.8) <= 2,
                   "the player is %d x %d" % (width, height))
             picture_part = paused[height // 10:height * 6 // 10, width // 4:width * 3 // 4]
-            check(len(numpy.unique(picture_part.reshape(-1, 3), axis=0)) > 1000, "the player shows no picture")
+            check(colour_count(picture_part) > 1000, "the player shows no picture")
 
             # Play: the picture and the strip's marker move.
             button = play_button(paused)

@@ -66,14 +66,16 @@ def texture_selector(run, home, window, output):
     xdotool("windowsize", window, str(SCREEN[0]), str(SCREEN[1]), check_result=False)
     time.sleep(1.5)
     xdotool("windowactivate", "--sync", window, check_result=False)
-    click(window, find_word(window, "Experte", os.path.join(output, "0-stage.png"), 0, 200))
+    # The words looked for are in the docks right of the central view, whose picture is not read.
+    docks = SCREEN[0] * 3 // 4
+    click(window, find_word(window, "Experte", os.path.join(output, "0-stage.png"), 0, 200, left=docks))
     time.sleep(1.0)
     # The filter list's search field lies under its title "Post-Processing Filter (79/79)".
-    title = find_word(window, "Post-Processing", os.path.join(output, "1-filters.png"), 400)
+    title = find_word(window, "Post-Processing", os.path.join(output, "1-filters.png"), 400, left=docks)
     click(window, (title[0], title[1] + 46))
     xdotool("type", "--delay", "80", "Korn")
     time.sleep(1.0)
-    entry = find_word(window, "Analoges", os.path.join(output, "1-search.png"), int(title[1]) + 30)
+    entry = find_word(window, "Analoges", os.path.join(output, "1-search.png"), int(title[1]) + 30, left=docks)
     xdotool("mousemove", "--window", window, str(int(entry[0])), str(int(entry[1])))
     time.sleep(0.3)
     xdotool("click", "--repeat", "2", "--delay", "100", "1")
