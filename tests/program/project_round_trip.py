@@ -470,19 +470,27 @@ BRACKET_PICTURES = (".jpg", ".tif")
 
 
 def bracket_cache():
-    """The folder of brackets made before: BRELVIO_BRACKET_CACHE, else brelvio-brackets in the user's cache
-    folder; None when there is none to write to."""
+    """The folder of brackets made before: BRELVIO_BRACKET_CACHE, else a folder of this user's in the temporary
+    folder (tests write nowhere else), taken only when no one else may read or write it, as its name is one
+    anyone can know; None when there is none to use."""
     folder = os.environ.get("BRELVIO_BRACKET_CACHE")
     if not folder:
-        base = os.environ.get("XDG_CACHE_HOME") or (os.path.join(os.environ["HOME"], ".cache")
-                                                    if os.environ.get("HOME") else None)
-        if not base:
+        folder = os.path.join(tempfile.gettempdir(), "brelvio-brackets-%d" % os.geteuid())
+        try:
+            os.mkdir(folder, 0o700)
+        except FileExistsError:
+            pass
+        except OSError:
             return None
-        folder = os.path.join(base, "brelvio-brackets")
-    try:
-        os.makedirs(folder, exist_ok=True)
-    except OSError:
-        return None
+        import stat
+        info = os.lstat(folder)
+        if not stat.S_ISDIR(info.st_mode) or info.st_uid != os.geteuid() or info.st_mode & 0o077:
+            return None
+    else:
+        try:
+            os.makedirs(folder, exist_ok=True)
+        except OSError:
+            return None
     return folder if os.access(folder, os.W_OK) else None
 
 
