@@ -342,8 +342,7 @@ struct GlowVectors {
     const MP_StreakPass& p;
     MP_StreakTileBounds b;
     alignas(64) std::int64_t cell[8];
-    alignas(64) std::uint64_t deposit[3][8];
-    alignas(32) float px[8], py[8], dx[8], dy[8], K[3][8], step[3][8], I[8], product[3][8];
+    alignas(32) float px[8], py[8], dx[8], dy[8], K[3][8], step[3][8], I[8];
     alignas(32) int k[8], n[8], column[8], row[8];
 
     bool curved;
@@ -392,23 +391,7 @@ struct GlowVectors {
             _mm512_mullo_epi64(_mm512_maskz_cvtepi32_epi64(kAll, Y), _mm512_set1_epi64(p.width)),
             _mm512_maskz_cvtepi32_epi64(kAll, X));
         _mm512_store_si512(cell, at);
-        const __m256 weight = _mm256_load_ps(I);
-        for (int c = 0; c < 3; ++c) {
-            _mm256_store_ps(product[c], _mm256_mul_ps(_mm256_load_ps(K[c]), weight));
-            _mm256_store_ps(K[c], _mm256_add_ps(_mm256_load_ps(K[c]), _mm256_load_ps(step[c])));
-        }
-        _mm256_store_ps(I, _mm256_mul_ps(weight, _mm256_set1_ps(p.q)));
-        MP_wideStreakDeposits(product, deposit, m);
-        for (unsigned bits = m; bits; bits &= bits - 1) {
-            const int l = __builtin_ctz(bits);
-            std::uint64_t* g = p.glow + 3 * static_cast<std::size_t>(cell[l]);
-            g[0] += deposit[0][l];
-            g[1] += deposit[1][l];
-            g[2] += deposit[2][l];
-        }
-        const __m256i vk = _mm256_add_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(k)), _mm256_set1_epi32(1));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(k), vk);
-        __mmask8 done = _mm256_cmpge_epi32_mask(vk, _mm256_load_si256(reinterpret_cast<const __m256i*>(n)));
+        __mmask8 done = MP_wideStreakDeposit(K, step, I, p.q, cell, p.glow, k, n, m);
         const __m256i zero = _mm256_setzero_si256(), right = _mm256_set1_epi32(p.width - 1),
                       bottom = _mm256_set1_epi32(p.height - 1);
         __m256i x, y;

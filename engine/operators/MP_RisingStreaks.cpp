@@ -301,8 +301,7 @@ struct FireVectors {
     const MP_RisingStreaks& p;
     MP_StreakTileBounds b;
     alignas(64) std::int64_t P[8], Q[8], vc[8], vr[8], cell[8];
-    alignas(64) std::uint64_t deposit[3][8];
-    alignas(32) float colour[3][8], step[3][8], weight[8], product[3][8];
+    alignas(32) float colour[3][8], step[3][8], weight[8];
     alignas(32) int k[8], n[8], column[8], row[8];
 
     FireVectors(const MP_RisingStreaks& pass, const MP_StreakTileBounds& bounds) : p(pass), b(bounds) {}
@@ -352,23 +351,7 @@ struct FireVectors {
                                                        _mm512_add_epi64(bytes, _mm512_set1_epi64(2)), p.gradient, 1);
         const __m256i ar = _mm256_sub_epi32(_mm256_and_si256(gr, _mm256_set1_epi32(0xFFFF)), neutral);
         const __m256i ab = _mm256_sub_epi32(_mm256_srli_epi32(gb, 16), neutral);
-        const __m256 wt = _mm256_load_ps(weight);
-        for (int c = 0; c < 3; ++c) {
-            _mm256_store_ps(product[c], _mm256_mul_ps(_mm256_load_ps(colour[c]), wt));
-            _mm256_store_ps(colour[c], _mm256_add_ps(_mm256_load_ps(colour[c]), _mm256_load_ps(step[c])));
-        }
-        _mm256_store_ps(weight, _mm256_mul_ps(wt, _mm256_set1_ps(p.lambda)));
-        MP_wideStreakDeposits(product, deposit, m);
-        for (unsigned bits = m; bits; bits &= bits - 1) {
-            const int l = __builtin_ctz(bits);
-            std::uint64_t* g = p.glow + 3 * static_cast<std::size_t>(cell[l]);
-            g[0] += deposit[0][l];
-            g[1] += deposit[1][l];
-            g[2] += deposit[2][l];
-        }
-        const __m256i vk = _mm256_add_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(k)), _mm256_set1_epi32(1));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(k), vk);
-        __mmask8 done = _mm256_cmpge_epi32_mask(vk, _mm256_load_si256(reinterpret_cast<const __m256i*>(n)));
+        __mmask8 done = MP_wideStreakDeposit(colour, step, weight, p.lambda, cell, p.glow, k, n, m);
         // The move: columns first, then rows, each ending the streak when it leaves the picture.
         const __m512i vvc = _mm512_add_epi64(_mm512_load_si512(vc), _mm512_maskz_cvtepi32_epi64(kAll, ab));
         vP = _mm512_add_epi64(vP, vvc);

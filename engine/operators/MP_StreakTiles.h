@@ -89,6 +89,34 @@ __attribute__((target("avx512f,avx512dq,avx512vl"))) inline void MP_wideStreakDe
                 for (int c = 0; c < 3; ++c) out[c][l] = MP_fixedStreakGlow(value[c][l]);
 }
 
+// One deposit of eight lanes, for the lanes in m: each adds its colour times its weight, in fixed point, to its cell
+// of glow (three values a cell); then the colours step on, the weights fade and the counts grow by one. The lanes
+// whose count reached their length come back.
+__attribute__((target("avx512f,avx512dq,avx512vl"))) inline __mmask8 MP_wideStreakDeposit(
+    float (&colour)[3][8], const float (&step)[3][8], float (&weight)[8], float fade, const std::int64_t (&cell)[8],
+    std::uint64_t* glow, int (&k)[8], const int (&n)[8], __mmask8 m)
+{
+    alignas(32) float product[3][8];
+    alignas(64) std::uint64_t deposit[3][8];
+    const __m256 wt = _mm256_load_ps(weight);
+    for (int c = 0; c < 3; ++c) {
+        _mm256_store_ps(product[c], _mm256_mul_ps(_mm256_load_ps(colour[c]), wt));
+        _mm256_store_ps(colour[c], _mm256_add_ps(_mm256_load_ps(colour[c]), _mm256_load_ps(step[c])));
+    }
+    _mm256_store_ps(weight, _mm256_mul_ps(wt, _mm256_set1_ps(fade)));
+    MP_wideStreakDeposits(product, deposit, m);
+    for (unsigned bits = m; bits; bits &= bits - 1) {
+        const int l = __builtin_ctz(bits);
+        std::uint64_t* g = glow + 3 * static_cast<std::size_t>(cell[l]);
+        g[0] += deposit[0][l];
+        g[1] += deposit[1][l];
+        g[2] += deposit[2][l];
+    }
+    const __m256i vk = _mm256_add_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(k)), _mm256_set1_epi32(1));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(k), vk);
+    return _mm256_cmpge_epi32_mask(vk, _mm256_load_si256(reinterpret_cast<const __m256i*>(n)));
+}
+
 // A tile's streaks eight at a time, each lane of the vector registers one streak (for a walk's
 // walkTile, see above). Lanes gives Lane, put(l, lane), get(l) and advance(live, ended, away): one
 // step of every lane in live (bit l: lane l), the lanes whose streak ended and those that stand
