@@ -60,6 +60,25 @@ Picture pictureFor(const Case& c, const MP_Params* p)
 
 }  // namespace
 
+// Case c made ready for a lane query: the panorama mode, its record, the radius window (with Gaussian spatial
+// weights or flat ones) and the picture; q reads them, with the picture's colour as its source. False when the window
+// cannot be prepared (the failure is reported).
+bool prepareLanes(const Case& c, bool gaussian, MP_RadiusWindow& window, Picture& pic, MP_LaneQuery& q)
+{
+    MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+    auto p = KernelRecords::EngineRecord(c.outline);
+    p->p[0][0] = c.slider;
+    const int status = window.prepare(c.width, c.height, MP_calcRadiusStep(p.get()), p.get(), gaussian);
+    EXPECT_EQ(status, MP_SUCCESS);
+    if (status != MP_SUCCESS) return false;
+    pic = pictureFor(c, p.get());
+    q.window = &window;
+    q.plane = pic.plane.data();
+    q.source = pic.rgb.data();
+    q.stride = 3;
+    return true;
+}
+
 TEST_F(WindowLanes, BilateralMeanEqualsTheWalkForEveryPixel)
 {
     // Plain range weights, and the edge-stopping ones local contrast prepares (reach 0.15).
@@ -99,18 +118,11 @@ TEST_F(WindowLanes, SignedColourSumsEqualTheWalkWithTheSignedTables)
     ASSERT_EQ(detail.prepare([](int k) { return std::pow(static_cast<float>(k) * MP_WINDOW_UNIT, 0.25f); }), MP_SUCCESS);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
-        auto p = KernelRecords::EngineRecord(c.outline);
-        p->p[0][0] = c.slider;
         MP_RadiusWindow window;
-        ASSERT_EQ(window.prepare(c.width, c.height, MP_calcRadiusStep(p.get()), p.get(), true), MP_SUCCESS);
-        const Picture pic = pictureFor(c, p.get());
-        const unsigned short* L = pic.plane.data();
+        Picture pic;
         MP_LaneQuery q;
-        q.window = &window;
-        q.plane = L;
-        q.source = pic.rgb.data();
-        q.stride = 3;
+        ASSERT_TRUE(prepareLanes(c, true, window, pic, q));
+        const unsigned short* L = pic.plane.data();
         q.terms = MP_LaneTerms::SignedColour;
         q.floor = 0.05f;
         q.table = detail.centre();
@@ -158,18 +170,11 @@ TEST_F(WindowLanes, ToneSumsEqualTheWalkWithCentresOtherThanThePlane)
             for (const Case& c : kCases) {
                 SCOPED_TRACE(testing::Message()
                              << c.name << ", terms " << static_cast<int>(terms) << ", table " << table);
-                MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
-                auto p = KernelRecords::EngineRecord(c.outline);
-                p->p[0][0] = c.slider;
                 MP_RadiusWindow window;
-                ASSERT_EQ(window.prepare(c.width, c.height, MP_calcRadiusStep(p.get()), p.get(), false), MP_SUCCESS);
-                const Picture pic = pictureFor(c, p.get());
-                const unsigned short* L = pic.plane.data();
+                Picture pic;
                 MP_LaneQuery q;
-                q.window = &window;
-                q.plane = L;
-                q.source = pic.rgb.data();
-                q.stride = 3;
+                ASSERT_TRUE(prepareLanes(c, false, window, pic, q));
+                const unsigned short* L = pic.plane.data();
                 q.terms = terms;
                 q.floor = 0.001f;
                 q.weights = table ? range.data() : nullptr;
