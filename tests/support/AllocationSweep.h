@@ -9,9 +9,11 @@
 namespace TestSupport {
 
 // Fails the 1st, 2nd, ... allocation of an out-of-place run of driver with controls on source until
-// a run makes no more allocations: each run either returns an error with the destination untouched,
+// runs make no more allocations: each run either returns an error with the destination untouched,
 // or (an allocation the driver can do without) MP_SUCCESS with the result of a run with memory; the
-// source stays as it was. Expects at least minFailures runs to return an error.
+// source stays as it was. Expects at least minFailures runs to return an error; as the worker pool's
+// own allocations shift the driver's a place from run to run, a sweep that fails fewer is made again
+// (up to three sweeps, the most failures counting).
 void ExpectEveryFailedAllocationLeavesTheDestination(KernelDriver driver, const TestImages::Image16& source,
                                                      const MP_Params& controls, int minFailures);
 
