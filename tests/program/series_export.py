@@ -99,9 +99,11 @@ def series_export(program, make_bracket, source, output):
             time.sleep(1.0)
             grab("root", os.path.join(output, "2-count-question.png"))
             xdotool("windowfocus", "--sync", question)
+            # The windows before the answer: the save dialog may be mapped before the question is seen gone.
+            before = visible_windows()
             xdotool("key", "--clearmodifiers", "Return")  # "Drei (-2, 0 EV, +2)", the first button
             wait_until("the count question to close", lambda: question not in visible_windows(), STEP_TIMEOUT)
-            type_into_save_dialog(visible_windows(), os.path.join(out, "Made.tiff"))
+            type_into_save_dialog(before, os.path.join(out, "Made.tiff"))
             made = [os.path.join(out, "Made_%02d.tiff" % n) for n in range(1, 4)]
             ask = wait_until("the question to open them", lambda: [w for w in visible_windows("Automatisch")],
                              STEP_TIMEOUT)[0]
