@@ -360,8 +360,10 @@ TEST(COperatorCatalogueTest, InstalledPresetsNameOnlyKnownOperatorsWithTheirCont
                 EXPECT_EQ(op.m_vParameters[control.row].m_eType, control.kind) << "row " << control.row;
         }
     }
-    // The five the shipped presets take from the later versions.
+    // The kernels the shipped presets take from the later versions.
     known.sort();
-    EXPECT_EQ(known, QStringList({"MP_calcPixelMaskHDLumSharpen", "MP_calcPixelPsycho", "MP_calcPixelStyleCross",
+    EXPECT_EQ(known, QStringList({"MP_calcPixelAdjustLuminance", "MP_calcPixelDeNoiseColor",
+                                  "MP_calcPixelMaskDeNoiseLumHD", "MP_calcPixelMaskHDLumSharpen",
+                                  "MP_calcPixelMaskLocalContrast", "MP_calcPixelPsycho", "MP_calcPixelStyleCross",
                                   "MP_calcPixelStyleOrton", "MP_calcPixelpercentbwpoint"}));
 }

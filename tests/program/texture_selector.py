@@ -66,8 +66,10 @@ def texture_selector(run, home, window, output):
     xdotool("windowsize", window, str(SCREEN[0]), str(SCREEN[1]), check_result=False)
     time.sleep(1.5)
     xdotool("windowactivate", "--sync", window, check_result=False)
-    # The words looked for are in the docks right of the central view, whose picture is not read.
-    docks = SCREEN[0] * 3 // 4
+    # The words looked for are in the docks right of the central view, whose picture is not read: at this
+    # size the view ends near column 1595, and a strip of the picture beside the words can keep the text
+    # recognition from reading any of them.
+    docks = SCREEN[0] * 5 // 6
     click(window, find_word(window, "Experte", os.path.join(output, "0-stage.png"), 0, 200, left=docks))
     time.sleep(1.0)
     # The filter list's search field lies under its title "Post-Processing Filter (79/79)".
