@@ -1,13 +1,16 @@
 // Finishes an HDR picture with a post-processing preset file the way the program applies a preset
 // to a merged result, and writes the result: the tool behind bench/presets_vs_mantiuk.sh.
 //
-//   bench_PresetHdr [--resize WxH] [--optimizers] -o OUT.tif PRESET.ini IN
+//   bench_PresetHdr [--resize WxH] [--optimizers[=LIST]] -o OUT.tif PRESET.ini IN
 //
 // --optimizers switches the five automatic optimisers on, as the post-processing dock starts (no
-// learned trends, type "natürlich", opacity 100 %); without it they are off, as headless.
+// learned trends, type "natürlich", opacity 100 %); without it they are off, as headless. LIST, a
+// comma-separated choice of denoise, gamma, contrast, colour and sharpen, switches on only those.
 // IN: any picture the image library reads; float pictures go through the engine's HDR conversion
 // to 16 bits, as a merged result does. PRESET.ini: a preset file of the settings folder. OUT: a
 // 16-bit TIFF. Exit code 0 on success.
+#include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -30,7 +33,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: bench_PresetHdr [--resize WxH] [--optimizers] -o OUT.tif PRESET.ini IN\n");
+    std::fprintf(stderr, "usage: bench_PresetHdr [--resize WxH] [--optimizers[=LIST]] -o OUT.tif PRESET.ini IN\n");
     return 2;
 }
 
@@ -81,16 +84,33 @@ bool saveTiff(const std::string& path, const unsigned short* rgb, int width, int
     return ok;
 }
 
-// The dock's state at start: every optimiser on, no trends.
+// The dock's state at start, no trends: every optimiser on, or those of a list.
 class OptimizersOn : public IPostProcessingEnvironment {
 public:
-    OptimizerState optimizerState() const override
+    // False when the list names an optimiser that does not exist.
+    bool choose(const std::string& list)
     {
+        static const char* const names[OptCount] = {"denoise", "gamma", "contrast", "colour", "sharpen"};
+        for (bool& on : m_state.enabled) on = list.empty();
+        std::size_t start = 0;
+        while (!list.empty() && start <= list.size()) {
+            const std::size_t end = std::min(list.find(',', start), list.size());
+            const std::string name = list.substr(start, end - start);
+            const auto found = std::find_if(std::begin(names), std::end(names), [&](const char* n) { return name == n; });
+            if (found == std::end(names)) return false;
+            m_state.enabled[found - std::begin(names)] = true;
+            start = end + 1;
+        }
+        return true;
+    }
+    OptimizerState optimizerState() const override { return m_state; }
+
+private:
+    OptimizerState m_state = [] {
         OptimizerState s;
         s.amount = 1.0f;
-        for (bool& on : s.enabled) on = true;
         return s;
-    }
+    }();
 };
 
 }  // namespace
@@ -101,6 +121,7 @@ int main(int argc, char** argv)
     std::string out, preset, in;
     int resizeW = 0, resizeH = 0;
     bool optimizers = false;
+    OptimizersOn optimizersOn;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-o" && i + 1 < argc) {
@@ -108,8 +129,9 @@ int main(int argc, char** argv)
         } else if (a == "--resize" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &resizeW, &resizeH) != 2 || resizeW <= 0 || resizeH <= 0)
                 return usage();
-        } else if (a == "--optimizers") {
+        } else if (a == "--optimizers" || a.rfind("--optimizers=", 0) == 0) {
             optimizers = true;
+            if (!optimizersOn.choose(a.size() > 12 ? a.substr(13) : std::string())) return usage();
         } else if (preset.empty() && a[0] != '-') {
             preset = a;
         } else if (in.empty() && a[0] != '-') {
@@ -135,7 +157,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read the preset %s\n", preset.c_str());
         return 1;
     }
-    OptimizersOn optimizersOn;
     if (optimizers) IPostProcessingEnvironment::install(&optimizersOn);
     const QSize size(width, height);
     CPostProcessingBuffers buffers;

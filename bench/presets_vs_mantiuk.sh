@@ -16,7 +16,10 @@
 # radiance maps of resources/examples/sources) a list of .hdr or .exr files; PRESETS (default: the
 # build's settings folder) the folder of pp_v2_*.ini files; SHEET (default ./presets_sheet.png) names
 # the contact sheets, one per picture: SHEET's name with _PICTURE before .png (ImageMagick's montage,
-# the peer, the input and every preset, eight to a row); KEEP=1 keeps the temporary folder. Needs
+# the peer, the input and every preset, eight to a row); OPTIMIZERS=1 finishes every preset with the five
+# automatic optimisers on, as the program's full-size result starts (OPTIMIZERS=LIST only those of a
+# comma-separated LIST of denoise, gamma, contrast, colour and sharpen; the input row stays without);
+# KEEP=1 keeps the temporary folder. Needs
 # pfstools, pfstmo, ImageMagick and python3-opencv (bash scripts/install-deps.sh bench); BRACKETS=1
 # also python3-numpy and ../shared.
 set -euo pipefail
@@ -30,6 +33,12 @@ presets="${PRESETS:-$build/share/brelvio/settings}"
 merge="$build/bench/bench_SeriesMerge"
 bracket_tool="$repo/../shared/tools/make_bracket.py"
 size="${SIZE:-}"
+optimizers=()
+case "${OPTIMIZERS:-}" in
+    "" | 0) ;;
+    1) optimizers=(--optimizers) ;;
+    *) optimizers=("--optimizers=$OPTIMIZERS") ;;
+esac
 sheet="${SHEET:-$PWD/presets_sheet.png}"
 read -r -a inputs <<<"${INPUTS:-$repo/resources/examples/sources/mpi_atrium_3.hdr $repo/resources/examples/sources/Desk.exr $repo/resources/examples/sources/MtTamWest.exr}"
 
@@ -59,7 +68,7 @@ figures() {
     local pictures=("peer=$work/$name.peer.png" "input=$work/$name.input.tif")
     for preset in "$presets"/pp_v2_*.ini; do
         p="$(basename "${preset%.ini}")"
-        "$tool" -o "$work/$name.$p.tif" "$preset" "$picture" >/dev/null 2>&1
+        "$tool" ${optimizers[@]+"${optimizers[@]}"} -o "$work/$name.$p.tif" "$preset" "$picture" >/dev/null 2>&1
         pictures+=("${p#pp_v2_}=$work/$name.$p.tif=$preset")
     done
     /usr/bin/python3 "$here/preset_figures.py" "$picture" "${pictures[@]}" | tee -a "$work/figures.txt"
