@@ -10,9 +10,9 @@
 // to 16 bits, as a merged result does. PRESET.ini: a preset file of the settings folder. OUT: a
 // 16-bit TIFF. Exit code 0 on success.
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
