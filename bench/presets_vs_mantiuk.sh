@@ -62,14 +62,18 @@ printf '[General]\nDisplayName=input\n' >"$work/input.ini"
 
 # One table and sheet row: the input, every preset and the peer on the picture $1 (named $2).
 figures() {
-    local picture="$1" name="$2"
+    local picture="$1" name="$2" label
     pfsin "$picture" 2>/dev/null | pfstmo_mantiuk06 2>/dev/null | pfsgamma -g 2.2 | pfsout "$work/$name.peer.png"
     "$tool" -o "$work/$name.input.tif" "$work/input.ini" "$picture" >/dev/null 2>&1
     local pictures=("peer=$work/$name.peer.png" "input=$work/$name.input.tif")
     for preset in "$presets"/pp_v2_*.ini; do
         p="$(basename "${preset%.ini}")"
         "$tool" ${optimizers[@]+"${optimizers[@]}"} -o "$work/$name.$p.tif" "$preset" "$picture" >/dev/null 2>&1
-        pictures+=("${p#pp_v2_}=$work/$name.$p.tif=$preset")
+        # A preset is named by its file without the prefix, nor the order digits some files carry
+        # to load first (pp_v2_0_natuerlich.ini is "natuerlich").
+        label="${p#pp_v2_}"
+        [[ $label =~ ^[0-9]+_(.+)$ ]] && label="${BASH_REMATCH[1]}"
+        pictures+=("$label=$work/$name.$p.tif=$preset")
     done
     /usr/bin/python3 "$here/preset_figures.py" "$picture" "${pictures[@]}" | tee -a "$work/figures.txt"
     # The contact sheet of this picture: 8-bit thumbnails labelled with the picture and the preset,

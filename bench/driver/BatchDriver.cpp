@@ -59,7 +59,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString source, target, ending, preset = QStringLiteral(BRELVIO_DATA_DIR "/settings/pp_v2_natuerlich.ini");
+    QString source, target, ending, preset = QStringLiteral(BRELVIO_DATA_DIR "/settings/pp_v2_0_natuerlich.ini");
     int grouping = 0;
     bool hdr32 = false;
     const QStringList args = QCoreApplication::arguments();

@@ -128,7 +128,7 @@ protected:
         ASSERT_EQ(s_files.size(), 3) << "make_bracket.py needs python3-numpy and python3-opencv";
         COptions::getInstance()->m_bPreviewBuffer = false;  // the full-size pictures
         CEngineState::SetCreateHistoryMode(0);
-        m_preset.SetSettingsPath(QString(BRELVIO_DATA_DIR) + "/settings/pp_v2_natuerlich.ini");
+        m_preset.SetSettingsPath(QString(BRELVIO_DATA_DIR) + "/settings/pp_v2_0_natuerlich.ini");
         ASSERT_TRUE(m_preset.FromSettings());
     }
     void TearDown() override

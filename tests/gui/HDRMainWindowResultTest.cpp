@@ -273,7 +273,7 @@ TEST_F(Result, EveryInstalledPresetShowsWhatTheHeadlessPipelineMakesOfTheMerge)
 TEST_F(Result, SavingAnUnchangedResultInSeveralFormatsRecalculatesItAtFullSizeOnce)
 {
     Open();
-    ASSERT_NE(Apply("pp_v2_natuerlich.ini"), nullptr);
+    ASSERT_NE(Apply("pp_v2_0_natuerlich.ini"), nullptr);
     // Every merge and post-processing run that ends while the preview mode is off is a full-size one.
     int fullSizeRuns = 0;
     QObject::connect(&m_window->Session(), &CDocumentSession::resultChanged, m_window.get(), [&] {

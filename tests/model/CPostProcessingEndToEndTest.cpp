@@ -261,7 +261,7 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     CPostProcessing preset;
     preset.SetSettingsPath(settingsFolder + "pp_v2_dramatisch.ini");
     ASSERT_TRUE(preset.FromSettings());
-    preset.FromSettings(settingsFolder + "pp_v2_natuerlich.ini");
+    preset.FromSettings(settingsFolder + "pp_v2_0_natuerlich.ini");
     ASSERT_EQ(preset.m_vOperators.size(), 13);  // nine of the drama preset, four of the natural one
 
     RecordingForwarder env;

@@ -29,14 +29,23 @@ TOLERANCE = 25
 
 
 def colour_centre(picture, rgb, left=0):
-    """The centre of the pixels of colour rgb right of column left, or None when there are few."""
+    """The centre of the largest square icon-sized patch (at most 40 pixels each way, at least 10 pixels) of
+    colour rgb right of column left, or None when there is none: the hue circle of a colour operator's page
+    holds the same colour in a wedge."""
+    import cv2
     import numpy
     p = picture[:, left:].astype(numpy.int16)
     bgr = numpy.array(rgb[::-1], numpy.int16)
-    ys, xs = numpy.nonzero(numpy.abs(p - bgr).max(axis=2) <= TOLERANCE)
-    if len(xs) < 10:
+    mask = (numpy.abs(p - bgr).max(axis=2) <= TOLERANCE).astype("uint8")
+    count, _, stats, centres = cv2.connectedComponentsWithStats(mask, connectivity=8)
+    def square(i):
+        w, h = stats[i, cv2.CC_STAT_WIDTH], stats[i, cv2.CC_STAT_HEIGHT]
+        return max(w, h) <= 40 and abs(int(w) - int(h)) <= max(w, h) // 4 and stats[i, cv2.CC_STAT_AREA] >= 10
+    icons = [i for i in range(1, count) if square(i)]
+    if not icons:
         return None
-    return int(numpy.median(xs)) + left, int(numpy.median(ys))
+    best = max(icons, key=lambda i: stats[i, cv2.CC_STAT_AREA])
+    return int(centres[best][0]) + left, int(centres[best][1])
 
 
 def grain_clumps(picture):
@@ -89,7 +98,7 @@ def texture_selector(run, home, window, output):
         time.sleep(0.05)
     time.sleep(1.0)
     page = grab(window, os.path.join(output, "2-operator.png"))
-    button = colour_centre(page, PURPLE, SCREEN[0] * 3 // 4)
+    button = colour_centre(page, PURPLE, docks)
     check(button is not None, "no texture button on the grain operator's page")
 
     before = visible_windows()

@@ -265,8 +265,15 @@ def stack_rows(window, caption_at, words, text, part=False):
 def build_the_project(run, screen, window):
     """The user's changes, step by step; the stack's caption afterwards."""
     window.focus()
-    # The preset "Dramatic": its tile's picture lies under its title.
+    # The preset "Dramatic" (the third tile): its tile's picture lies under its title, which the user
+    # scrolls up into the dock's upper half first.
     title = screen.find("Dramatic", "presets", window.left_dock)
+    for _ in range(10):
+        if title[1] < window.y + window.height // 2:
+            break
+        screen.wheel((title[0], title[1]), True, 1)
+        time.sleep(0.5)
+        title = screen.find("Dramatic", "presets", window.left_dock)
     screen.click((title[0] + 40, title[1] + 100))
     settle(run)
     # The merge algorithm in the post-processing dock: "Average" is the entry above "Entropy".
@@ -402,9 +409,9 @@ def road(program, make_bracket, source, output):
 
         keys, keys_again = dock_keys(first), dock_keys(second)
         # The user's choices are in the file: the light effect "Night", the merge operator "Colour mix" (row 3),
-        # the weights by luminance (entry 2) and the tile of "Dramatic" (the second).
+        # the weights by luminance (entry 2) and the tile of "Dramatic" (the third).
         for key, value in (("PostProcessingDock/TonemappingMultipleMode", "2"), ("OperatorDock/Operator", "3"),
-                           ("ExposureDock/Preset", "2"), ("PresetsDock/Selected", "1")):
+                           ("ExposureDock/Preset", "2"), ("PresetsDock/Selected", "2")):
             rt.check(keys.get(key) == value, "%s is %r in the project, not %r" % (key, keys.get(key), value))
         changed = sorted(k for k in set(keys) | set(keys_again)
                          if k not in FOLLOWING and keys.get(k) != keys_again.get(k))

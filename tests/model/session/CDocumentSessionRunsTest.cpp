@@ -75,7 +75,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_loaded.Loaded());
-        m_preset.SetSettingsPath(QString(BRELVIO_DATA_DIR) + "/settings/pp_v2_natuerlich.ini");
+        m_preset.SetSettingsPath(QString(BRELVIO_DATA_DIR) + "/settings/pp_v2_0_natuerlich.ini");
         ASSERT_TRUE(m_preset.FromSettings());
         Session().SetRunSteps(&m_steps);
     }
