@@ -81,8 +81,9 @@ BitmapPtr loadMaster(const QString& path)
     if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(name.constData());
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
     int flags = fif == FIF_RAW ? RAW_PREVIEW : 0;
-    // Only the metadata is needed: skip decoding the pixels where the library allows it.
-    if (FreeImage_FIFSupportsNoPixels(fif)) flags |= FIF_LOAD_NOPIXELS;
+    // Only the metadata is needed: skip decoding the pixels where the library allows it. Not for RAW files:
+    // their camera EXIF comes from the embedded preview, which a load without pixels leaves unread.
+    if (fif != FIF_RAW && FreeImage_FIFSupportsNoPixels(fif)) flags |= FIF_LOAD_NOPIXELS;
     BitmapPtr master(FreeImage_Load(fif, name.constData(), flags));
     if (master && kernelOutput()) {
         std::printf("Load Master to CloneMetaData: %s\n", name.constData());

@@ -28,6 +28,7 @@
 #include "MP_Prepare.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
+#include "SharedData.h"
 #include "TestSupport.h"
 
 namespace {
@@ -401,6 +402,22 @@ TEST_F(ResultWriterTest, MasterMetadataProgramTagsResolutionAndThumbnail)
     ASSERT_TRUE(CResultWriter(&series).Save(path("n.jpg"), big.data(), 100, false, 256, 192, path("none.jpg"), nullptr));
     EXPECT_EQ(exif("Make", path("n.jpg")), "");
     EXPECT_EQ(exif("OriginatingProgram", path("n.jpg")), "");
+}
+
+// A single RAW picture is its own master: the camera's EXIF comes from the file's embedded preview, which the
+// image library only reads when it decodes that preview.
+TEST_F(ResultWriterTest, RawMasterGivesItsCameraExif)
+{
+    if (!haveTools()) GTEST_SKIP() << "identify or exiftool missing";
+    BRELVIO_REQUIRE_SHARED("data/raw/Canon_EOS_D30.CRW");
+    const QString raw = QString::fromStdString(TestSupport::SharedPath("data/raw/Canon_EOS_D30.CRW").string());
+    for (const char* name : {"r.jpg", "r.tiff"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(CResultWriter().Save(path(name), m_picture.data(), 100, false, 64, 40, raw, nullptr));
+        EXPECT_EQ(exif("Make", path(name)), "Canon");
+        EXPECT_TRUE(exif("Model", path(name)).contains("EOS D30")) << exif("Model", path(name)).toStdString();
+        EXPECT_EQ(exif("IPTC:OriginatingProgram", path(name)), "VERSION_NAME");
+    }
 }
 
 TEST_F(ResultWriterTest, PathsWithUmlautsAreWrittenAndReadBack)
