@@ -378,6 +378,23 @@ bool CResultWriter::WriteBitmap(FIBITMAP* bitmap, int fif, int flags, const QStr
         tiffMetadata->AddIptc(kIptcProgramVersion, version);
         FreeImage_SetMetadata(FIMD_IPTC, bitmap, nullptr, nullptr);
     }
+    // The JPEG writer stores only the raw EXIF block, which a JPEG master brings along and a TIFF or RAW master
+    // does not: such a master's directories are built into one.
+    if (master && fif == FIF_JPEG && !FreeImage_GetMetadataCount(FIMD_EXIF_RAW, bitmap)) {
+        const QByteArray block = CTiffMetadata(bitmap, masterFilePath).ExifBlock();
+        if (!block.isEmpty()) {
+            FITAG* tag = FreeImage_CreateTag();
+            if (tag) {
+                FreeImage_SetTagKey(tag, "ExifRaw");
+                FreeImage_SetTagType(tag, FIDT_BYTE);
+                FreeImage_SetTagCount(tag, DWORD(block.size()));
+                FreeImage_SetTagLength(tag, DWORD(block.size()));
+                FreeImage_SetTagValue(tag, block.constData());
+                FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", tag);
+                FreeImage_DeleteTag(tag);
+            }
+        }
+    }
     if (thumbnail) {
         if (FIBITMAP* small = FreeImage_MakeThumbnail(bitmap, kThumbnailSize, TRUE)) {
             FreeImage_SetThumbnail(bitmap, small);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <FreeImage.h>
 #include <QFile>
@@ -267,6 +268,50 @@ void CTiffMetadata::AddIptc(int dataset, const QByteArray& text)
     m_iptc.append(char(0x1C)).append(char(2)).append(char(dataset));
     m_iptc.append(char(data.size() >> 8)).append(char(data.size() & 0xFF));
     m_iptc.append(data);
+}
+
+QByteArray CTiffMetadata::ExifBlock() const
+{
+    if (m_main.isEmpty() && m_exif.isEmpty() && m_gps.isEmpty()) return {};
+    // Offsets count from the TIFF header, which follows the six bytes of the block's name.
+    QByteArray tiff("II*\0", 4);
+    put32(tiff, 8);
+    // A directory at the end of tiff, its values behind it; the offsets of the pointer entries' values by tag.
+    const auto writeDirectory = [&](const QList<SEntry>& entries, QList<std::pair<quint16, qsizetype>>* pointers) {
+        const quint64 start = quint64(tiff.size());
+        QByteArray entryBytes, values;
+        const quint64 valueStart = start + 2 + quint64(entries.size()) * 12 + 4;
+        for (const SEntry& e : entries) {
+            if (pointers && (e.tag == kExifPointer || e.tag == kGpsPointer))
+                pointers->append({e.tag, qsizetype(start + 2 + quint64(entryBytes.size()) + 8)});
+            if (e.value.size() <= 4) {
+                entryBytes.append(rawEntry(e.tag, e.type, e.count, e.value));
+                continue;
+            }
+            entryBytes.append(
+                rawEntry(e.tag, e.type, e.count, longValue(quint32(valueStart + quint64(values.size())))));
+            values.append(e.value);
+            if (values.size() & 1) values.append('\0');
+        }
+        put16(tiff, quint16(entries.size()));
+        tiff.append(entryBytes);
+        put32(tiff, 0);
+        tiff.append(values);
+        return quint32(start);
+    };
+    QList<SEntry> first = m_main;
+    if (!m_exif.isEmpty()) first.append({kExifPointer, kTypeLong, 1, longValue(0)});
+    if (!m_gps.isEmpty()) first.append({kGpsPointer, kTypeLong, 1, longValue(0)});
+    std::sort(first.begin(), first.end(), [](const SEntry& a, const SEntry& b) { return a.tag < b.tag; });
+    QList<std::pair<quint16, qsizetype>> pointers;
+    writeDirectory(first, &pointers);
+    for (const auto& [tag, at] : pointers) {
+        const quint32 offset = writeDirectory(tag == kExifPointer ? m_exif : m_gps, nullptr);
+        tiff.replace(at, 4, longValue(offset));
+    }
+    // One APP1 segment holds at most 65533 bytes after its length field.
+    if (tiff.size() + 6 > 65533) return {};
+    return QByteArray("Exif\0\0", 6) + tiff;
 }
 
 bool CTiffMetadata::AppendTo(const QString& path) const

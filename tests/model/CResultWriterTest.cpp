@@ -420,6 +420,33 @@ TEST_F(ResultWriterTest, RawMasterGivesItsCameraExif)
     }
 }
 
+// A bracket of TIFF pictures keeps its camera EXIF in a JPEG result too, although the image library only
+// hands a JPEG writer the EXIF block that a JPEG master brings with it; the exposure time comes out exact.
+TEST_F(ResultWriterTest, TiffMasterGivesItsCameraExifToAJpeg)
+{
+    if (!haveTools()) GTEST_SKIP() << "identify or exiftool missing";
+    const QString m = path("master.tif");
+    ASSERT_TRUE(ModelTest::WriteRGB8(m.toStdString(), 40, 30, 5));
+    tool("exiftool", {"-overwrite_original", "-Make=Testmacher", "-Model=Kamera 7", "-ExposureTime=1/250",
+                      "-FNumber=8", "-ExposureCompensation=-2/3", "-DateTimeOriginal=2026:01:02 03:04:05",
+                      "-ExifImageWidth=40", "-ExifImageHeight=30", m});
+    ASSERT_EQ(exif("Make", m), "Testmacher");
+    const std::vector<unsigned short> big = picture(256, 192);
+    ASSERT_TRUE(CResultWriter().Save(path("t.jpg"), big.data(), 100, false, 256, 192, m, nullptr));
+    const QString jpg = path("t.jpg");
+    EXPECT_EQ(exif("Make", jpg), "Testmacher");
+    EXPECT_EQ(exif("Model", jpg), "Kamera 7");
+    EXPECT_EQ(exif("ExposureTime", jpg), "1/250");
+    EXPECT_EQ(exif("FNumber", jpg), "8.0");
+    EXPECT_EQ(exif("ExposureCompensation", jpg), "-2/3");
+    EXPECT_EQ(exif("DateTimeOriginal", jpg), "2026:01:02 03:04:05");
+    EXPECT_EQ(exif("ExifImageWidth", jpg), "256");
+    EXPECT_EQ(exif("ExifImageHeight", jpg), "192");
+    EXPECT_EQ(exif("IPTC:OriginatingProgram", jpg), "VERSION_NAME");
+    EXPECT_EQ(exif("Warning", jpg), "");
+    EXPECT_EQ(readBack(jpg).width, 256);  // the image library still reads the file
+}
+
 TEST_F(ResultWriterTest, PathsWithUmlautsAreWrittenAndReadBack)
 {
     if (!haveTools()) GTEST_SKIP() << "identify or exiftool missing";
