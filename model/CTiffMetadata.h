@@ -31,7 +31,8 @@ public:
     bool IsEmpty() const { return m_main.isEmpty() && m_exif.isEmpty() && m_gps.isEmpty() && m_iptc.isEmpty(); }
 
     // The directories as the raw EXIF block a JPEG file stores in its APP1 segment ("Exif\0\0" and a
-    // little-endian TIFF structure: the describing tags with pointers to the EXIF and GPS directories). Empty
+    // little-endian TIFF structure: the describing tags with pointers to the EXIF and GPS directories), with the
+    // tags a JPEG's EXIF must hold added where the master had none (resolution, YCbCr layout). Empty
     // when there is nothing to store or the block would not fit one segment. The IPTC record is not part of it.
     QByteArray ExifBlock() const;
 
@@ -55,4 +56,6 @@ private:
     QList<SEntry> m_exif;
     QList<SEntry> m_gps;
     QByteArray m_iptc;
+    quint32 m_dpiX = 0;  // the bitmap's resolution in dots per inch, 0 when it has none
+    quint32 m_dpiY = 0;
 };

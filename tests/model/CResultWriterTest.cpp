@@ -442,6 +442,11 @@ TEST_F(ResultWriterTest, TiffMasterGivesItsCameraExifToAJpeg)
     EXPECT_EQ(exif("DateTimeOriginal", jpg), "2026:01:02 03:04:05");
     EXPECT_EQ(exif("ExifImageWidth", jpg), "256");
     EXPECT_EQ(exif("ExifImageHeight", jpg), "192");
+    // What a JPEG's EXIF must hold and a TIFF master has no reason to carry.
+    EXPECT_EQ(exif("EXIF:XResolution", jpg), "300");
+    EXPECT_EQ(exif("EXIF:ResolutionUnit", jpg), "inches");
+    EXPECT_EQ(exif("YCbCrPositioning", jpg), "Centered");
+    EXPECT_EQ(exif("ComponentsConfiguration", jpg), "Y, Cb, Cr, -");
     EXPECT_EQ(exif("IPTC:OriginatingProgram", jpg), "VERSION_NAME");
     EXPECT_EQ(exif("Warning", jpg), "");
     EXPECT_EQ(readBack(jpg).width, 256);  // the image library still reads the file
