@@ -441,6 +441,26 @@
         <translation>Calculating image alignment</translation>
     </message>
     <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Calculating the rotation alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Calculating the shift alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Calculating the zoom alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Calculating the detail alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Calculating the micro-detail alignment</translation>
+    </message>
+    <message>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>Temporarily re-exposing the master image</translation>
     </message>
