@@ -656,6 +656,14 @@
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage</source>
+        <translation>wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe fehlt im Projekt</source>
+        <translation>Die Belichtungsreihe fehlt im Projekt</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -2788,6 +2796,10 @@
         <source>Projektfehler: %1 Teil(e) des Projekts wurden nicht berücksichtigt</source>
         <translation>Projektfehler: %1 Teil(e) des Projekts wurden nicht berücksichtigt</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2891,6 +2903,14 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,14 @@
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage</source>
+        <translation>was not aligned: no search step found a better position</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe fehlt im Projekt</source>
+        <translation>The exposure series is missing from the project</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -2788,6 +2796,10 @@
         <source>Projektfehler: %1 Teil(e) des Projekts wurden nicht berücksichtigt</source>
         <translation>Project error: %1 part(s) of the project were not taken into account</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2891,6 +2903,14 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
     </message>
 </context>
 <context>

@@ -656,6 +656,14 @@
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage</source>
+        <translation>n&apos;a pas été alignée : aucune étape de recherche n&apos;a trouvé de meilleure position</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe fehlt im Projekt</source>
+        <translation>La série d&apos;expositions manque dans le projet</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -2788,6 +2796,10 @@
         <source>Projektfehler: %1 Teil(e) des Projekts wurden nicht berücksichtigt</source>
         <translation>Erreur de projet : %1 partie(s) du projet n&apos;ont pas été prises en compte</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2891,6 +2903,14 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
     </message>
 </context>
 <context>

@@ -96,20 +96,21 @@ TEST_F(SeriesAlign, EveryFailedLargeAllocationGivesTheExactPicturesOrPutsThemBac
     }
 }
 
-// Every step of a run with all searches and both meshes, in English and in French: no line of the progress
-// window is left in German.
+// Every step of a run with all searches and both meshes, in English and in French, on a hand-held bracket
+// and on one from a tripod (whose frames no search moves): no line of the progress window is left in German.
 TEST_F(SeriesAlign, EveryStepIsReportedInTheProgramsLanguage)
 {
     COptions::getInstance()->m_bPreviewBuffer = false;
     const QRegularExpression german(QStringLiteral("Berechne|ausrichtung|Masterbild|umbelichtet|Bereiche|Erstelle|"
-                                                   "erreichte|benötigt|wurde"));
-    for (const char* locale : {"brelvio_en_GB", "brelvio_fr_FR"}) {
-        SCOPED_TRACE(locale);
+                                                   "erreichte|benötigt|wurde|Suchschritt"));
+    for (const char* locale : {"brelvio_en_GB", "brelvio_fr_FR"})
+      for (int shift : {5, 0}) {
+        SCOPED_TRACE(std::string(locale) + (shift ? " hand-held" : " tripod"));
         QTranslator translator;
         ASSERT_TRUE(translator.load(QString::fromLatin1(locale), QString(BRELVIO_DATA_DIR) + "/translations/"));
         ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
         CExposureSeries series(false);
-        ASSERT_TRUE(ModelTest::FillInMemorySeries(series, kW, kH, 3, 5));
+        ASSERT_TRUE(ModelTest::FillInMemorySeries(series, kW, kH, 3, shift));
         progress.messages.clear();
         const bool aligned = series.Align(1, true, true, true, true, true, 0.5f, 0.5f, true, 1, false, nullptr);
         QCoreApplication::removeTranslator(&translator);
