@@ -2039,6 +2039,8 @@
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation>Le fichier &quot;%1&quot; n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren...</source>
         <translation>Exporter la série d&apos;expositions...</translation>
     </message>
@@ -2893,6 +2895,8 @@
     <message>
         <source>VRML Export</source>
         <translation>VRML Export</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Exporter la série d&apos;expositions</translation>
     </message>
