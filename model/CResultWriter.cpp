@@ -14,6 +14,7 @@
 
 #include "CExposureSeries.h"
 #include "COptions.h"
+#include "CPngExif.h"
 #include "CProgress.h"
 #include "CResultCrop.h"
 #include "CSafeFile.h"
@@ -395,6 +396,16 @@ bool CResultWriter::WriteBitmap(FIBITMAP* bitmap, int fif, int flags, const QStr
             }
         }
     }
+    // The PNG writer stores no EXIF at all: the block goes into the file as its EXIF chunk afterwards.
+    QByteArray pngExif;
+    if (master && fif == FIF_PNG) {
+        FITAG* raw = nullptr;
+        if (FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &raw) && FreeImage_GetTagValue(raw))
+            pngExif = CPngExif::StructureOf(QByteArray(static_cast<const char*>(FreeImage_GetTagValue(raw)),
+                                                       qsizetype(FreeImage_GetTagLength(raw))));
+        else
+            pngExif = CPngExif::StructureOf(CTiffMetadata(bitmap, masterFilePath).ExifBlock());
+    }
     if (thumbnail) {
         if (FIBITMAP* small = FreeImage_MakeThumbnail(bitmap, kThumbnailSize, TRUE)) {
             FreeImage_SetThumbnail(bitmap, small);
@@ -404,6 +415,7 @@ bool CResultWriter::WriteBitmap(FIBITMAP* bitmap, int fif, int flags, const QStr
     return CSafeFile::Replace(target, [&](const QString& pending) {
         if (!FreeImage_Save(FREE_IMAGE_FORMAT(fif), bitmap, QFile::encodeName(pending).constData(), flags))
             return false;
+        if (!pngExif.isEmpty() && !CPngExif::AddTo(pending, pngExif)) return false;
         return !tiffMetadata || tiffMetadata->IsEmpty() || tiffMetadata->AppendTo(pending);
     });
 }

@@ -452,6 +452,33 @@ TEST_F(ResultWriterTest, TiffMasterGivesItsCameraExifToAJpeg)
     EXPECT_EQ(readBack(jpg).width, 256);  // the image library still reads the file
 }
 
+// A PNG result keeps the camera's EXIF as the format's own EXIF chunk, from a JPEG master and from a TIFF one;
+// the file stays readable and its pixels are those written.
+TEST_F(ResultWriterTest, PngResultsCarryTheCamerasExif)
+{
+    if (!haveTools()) GTEST_SKIP() << "identify or exiftool missing";
+    const QString tif = path("master.tif");
+    ASSERT_TRUE(ModelTest::WriteRGB8(tif.toStdString(), 40, 30, 5));
+    tool("exiftool", {"-overwrite_original", "-Make=Testmacher", "-Model=Kamera 7", "-ExposureTime=1/250", tif});
+    const std::vector<unsigned short> big = picture(256, 192);
+    for (const QString& m : {master(), tif}) {
+        SCOPED_TRACE(m.toStdString());
+        const QString png = path("e.png");
+        ASSERT_TRUE(CResultWriter().Save(png, big.data(), 100, false, 256, 192, m, nullptr));
+        EXPECT_EQ(exif("PNG:Warning", png), "");
+        EXPECT_EQ(tool("exiftool", {"-s3", "-EXIF:Make", png}), "Testmacher");
+        EXPECT_EQ(exif("ExposureTime", png), "1/250");
+        const ReadBack r = readBack(png);
+        ASSERT_EQ(r.width, 256);
+        EXPECT_EQ(r.type, FIT_RGB16);
+        EXPECT_EQ(r.values[0], float(0x01FF));
+        EXPECT_EQ(r.values[2], float(0x8000));
+    }
+    // Without a master the file has no EXIF chunk.
+    ASSERT_TRUE(CResultWriter().Save(path("n.png"), big.data(), 100, false, 256, 192, QString(), nullptr));
+    EXPECT_FALSE(ModelTest::ReadFileBytes(path("n.png")).contains("eXIf"));
+}
+
 TEST_F(ResultWriterTest, PathsWithUmlautsAreWrittenAndReadBack)
 {
     if (!haveTools()) GTEST_SKIP() << "identify or exiftool missing";
