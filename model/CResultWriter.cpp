@@ -14,6 +14,7 @@
 
 #include "CExposureSeries.h"
 #include "COptions.h"
+#include "CPngExif.h"
 #include "CProgress.h"
 #include "CResultCrop.h"
 #include "CSafeFile.h"
@@ -81,8 +82,9 @@ BitmapPtr loadMaster(const QString& path)
     if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(name.constData());
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
     int flags = fif == FIF_RAW ? RAW_PREVIEW : 0;
-    // Only the metadata is needed: skip decoding the pixels where the library allows it.
-    if (FreeImage_FIFSupportsNoPixels(fif)) flags |= FIF_LOAD_NOPIXELS;
+    // Only the metadata is needed: skip decoding the pixels where the library allows it. Not for RAW files:
+    // their camera EXIF comes from the embedded preview, which a load without pixels leaves unread.
+    if (fif != FIF_RAW && FreeImage_FIFSupportsNoPixels(fif)) flags |= FIF_LOAD_NOPIXELS;
     BitmapPtr master(FreeImage_Load(fif, name.constData(), flags));
     if (master && kernelOutput()) {
         std::printf("Load Master to CloneMetaData: %s\n", name.constData());
@@ -377,6 +379,33 @@ bool CResultWriter::WriteBitmap(FIBITMAP* bitmap, int fif, int flags, const QStr
         tiffMetadata->AddIptc(kIptcProgramVersion, version);
         FreeImage_SetMetadata(FIMD_IPTC, bitmap, nullptr, nullptr);
     }
+    // The JPEG writer stores only the raw EXIF block, which a JPEG master brings along and a TIFF or RAW master
+    // does not: such a master's directories are built into one.
+    if (master && fif == FIF_JPEG && !FreeImage_GetMetadataCount(FIMD_EXIF_RAW, bitmap)) {
+        const QByteArray block = CTiffMetadata(bitmap, masterFilePath).ExifBlock();
+        if (!block.isEmpty()) {
+            FITAG* tag = FreeImage_CreateTag();
+            if (tag) {
+                FreeImage_SetTagKey(tag, "ExifRaw");
+                FreeImage_SetTagType(tag, FIDT_BYTE);
+                FreeImage_SetTagCount(tag, DWORD(block.size()));
+                FreeImage_SetTagLength(tag, DWORD(block.size()));
+                FreeImage_SetTagValue(tag, block.constData());
+                FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", tag);
+                FreeImage_DeleteTag(tag);
+            }
+        }
+    }
+    // The PNG writer stores no EXIF at all: the block goes into the file as its EXIF chunk afterwards.
+    QByteArray pngExif;
+    if (master && fif == FIF_PNG) {
+        FITAG* raw = nullptr;
+        if (FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &raw) && FreeImage_GetTagValue(raw))
+            pngExif = CPngExif::StructureOf(QByteArray(static_cast<const char*>(FreeImage_GetTagValue(raw)),
+                                                       qsizetype(FreeImage_GetTagLength(raw))));
+        else
+            pngExif = CPngExif::StructureOf(CTiffMetadata(bitmap, masterFilePath).ExifBlock());
+    }
     if (thumbnail) {
         if (FIBITMAP* small = FreeImage_MakeThumbnail(bitmap, kThumbnailSize, TRUE)) {
             FreeImage_SetThumbnail(bitmap, small);
@@ -386,6 +415,7 @@ bool CResultWriter::WriteBitmap(FIBITMAP* bitmap, int fif, int flags, const QStr
     return CSafeFile::Replace(target, [&](const QString& pending) {
         if (!FreeImage_Save(FREE_IMAGE_FORMAT(fif), bitmap, QFile::encodeName(pending).constData(), flags))
             return false;
+        if (!pngExif.isEmpty() && !CPngExif::AddTo(pending, pngExif)) return false;
         return !tiffMetadata || tiffMetadata->IsEmpty() || tiffMetadata->AppendTo(pending);
     });
 }

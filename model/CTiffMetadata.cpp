@@ -1,7 +1,9 @@
 #include "CTiffMetadata.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 #include <FreeImage.h>
 #include <QFile>
@@ -15,6 +17,12 @@ constexpr quint16 kInteropPointer = 40965;
 constexpr quint16 kMakerNote = 37500;
 constexpr quint16 kTypeShort = 3;
 constexpr quint16 kTypeLong = 4;
+constexpr quint16 kTypeRational = 5;
+constexpr quint16 kTypeUndefined = 7;
+constexpr quint16 kXResolution = 282;
+constexpr quint16 kYResolution = 283;
+constexpr quint16 kResolutionUnit = 296;
+constexpr quint16 kYCbCrPositioning = 531;
 constexpr quint16 kTypeIfd = 13;
 constexpr quint16 kComponentsConfiguration = 37121;
 constexpr quint16 kCompressedBitsPerPixel = 37122;
@@ -175,6 +183,10 @@ CTiffMetadata::CTiffMetadata(FIBITMAP* bitmap, const QString& masterPath)
     m_main.removeIf([](const SEntry& e) {
         return std::find(std::begin(kMainTags), std::end(kMainTags), e.tag) == std::end(kMainTags);
     });
+    if (bitmap) {
+        m_dpiX = quint32(std::lround(FreeImage_GetDotsPerMeterX(bitmap) * 0.0254));
+        m_dpiY = quint32(std::lround(FreeImage_GetDotsPerMeterY(bitmap) * 0.0254));
+    }
     // What describes JPEG compression is wrong for a TIFF; the picture's size is the written one, not the master's.
     m_exif.removeIf(
         [](const SEntry& e) { return e.tag == kComponentsConfiguration || e.tag == kCompressedBitsPerPixel; });
@@ -267,6 +279,65 @@ void CTiffMetadata::AddIptc(int dataset, const QByteArray& text)
     m_iptc.append(char(0x1C)).append(char(2)).append(char(dataset));
     m_iptc.append(char(data.size() >> 8)).append(char(data.size() & 0xFF));
     m_iptc.append(data);
+}
+
+QByteArray CTiffMetadata::ExifBlock() const
+{
+    if (m_main.isEmpty() && m_exif.isEmpty() && m_gps.isEmpty()) return {};
+    // Offsets count from the TIFF header, which follows the six bytes of the block's name.
+    QByteArray tiff("II*\0", 4);
+    put32(tiff, 8);
+    // A directory at the end of tiff, its values behind it; the offsets of the pointer entries' values by tag.
+    const auto writeDirectory = [&](const QList<SEntry>& entries, QList<std::pair<quint16, qsizetype>>* pointers) {
+        const quint64 start = quint64(tiff.size());
+        QByteArray entryBytes, values;
+        const quint64 valueStart = start + 2 + quint64(entries.size()) * 12 + 4;
+        for (const SEntry& e : entries) {
+            if (pointers && (e.tag == kExifPointer || e.tag == kGpsPointer))
+                pointers->append({e.tag, qsizetype(start + 2 + quint64(entryBytes.size()) + 8)});
+            if (e.value.size() <= 4) {
+                entryBytes.append(rawEntry(e.tag, e.type, e.count, e.value));
+                continue;
+            }
+            entryBytes.append(
+                rawEntry(e.tag, e.type, e.count, longValue(quint32(valueStart + quint64(values.size())))));
+            values.append(e.value);
+            if (values.size() & 1) values.append('\0');
+        }
+        put16(tiff, quint16(entries.size()));
+        tiff.append(entryBytes);
+        put32(tiff, 0);
+        tiff.append(values);
+        return quint32(start);
+    };
+    QList<SEntry> first = m_main;
+    QList<SEntry> exif = m_exif;
+    const auto addMissing = [](QList<SEntry>& entries, SEntry entry) {
+        if (std::none_of(entries.begin(), entries.end(), [&](const SEntry& e) { return e.tag == entry.tag; }))
+            entries.append(std::move(entry));
+    };
+    if (m_dpiX > 0 && m_dpiY > 0) {
+        addMissing(first, {kXResolution, kTypeRational, 1, longValue(m_dpiX) + longValue(1)});
+        addMissing(first, {kYResolution, kTypeRational, 1, longValue(m_dpiY) + longValue(1)});
+        addMissing(first, {kResolutionUnit, kTypeShort, 1, QByteArray("\2\0", 2)});
+    }
+    addMissing(first, {kYCbCrPositioning, kTypeShort, 1, QByteArray("\1\0", 2)});
+    if (!exif.isEmpty()) {
+        addMissing(exif, {kComponentsConfiguration, kTypeUndefined, 4, QByteArray("\1\2\3\0", 4)});
+        std::sort(exif.begin(), exif.end(), [](const SEntry& a, const SEntry& b) { return a.tag < b.tag; });
+    }
+    if (!exif.isEmpty()) first.append({kExifPointer, kTypeLong, 1, longValue(0)});
+    if (!m_gps.isEmpty()) first.append({kGpsPointer, kTypeLong, 1, longValue(0)});
+    std::sort(first.begin(), first.end(), [](const SEntry& a, const SEntry& b) { return a.tag < b.tag; });
+    QList<std::pair<quint16, qsizetype>> pointers;
+    writeDirectory(first, &pointers);
+    for (const auto& [tag, at] : pointers) {
+        const quint32 offset = writeDirectory(tag == kExifPointer ? exif : m_gps, nullptr);
+        tiff.replace(at, 4, longValue(offset));
+    }
+    // One APP1 segment holds at most 65533 bytes after its length field.
+    if (tiff.size() + 6 > 65533) return {};
+    return QByteArray("Exif\0\0", 6) + tiff;
 }
 
 bool CTiffMetadata::AppendTo(const QString& path) const

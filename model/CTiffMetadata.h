@@ -1,7 +1,8 @@
 #pragma once
 // Camera metadata for result files: appends the EXIF and GPS directories and an IPTC record to a TIFF file the
 // image library has written (its TIFF writer on this platform leaves them out or stores the IPTC record damaged),
-// and sets the written picture's size in the raw EXIF block other formats copy from the master.
+// builds the raw EXIF block for a JPEG whose master brought none (a TIFF or RAW master), and sets the written
+// picture's size in the raw EXIF block other formats copy from the master.
 
 #include <QByteArray>
 #include <QList>
@@ -29,6 +30,12 @@ public:
 
     bool IsEmpty() const { return m_main.isEmpty() && m_exif.isEmpty() && m_gps.isEmpty() && m_iptc.isEmpty(); }
 
+    // The directories as the raw EXIF block a JPEG file stores in its APP1 segment ("Exif\0\0" and a
+    // little-endian TIFF structure: the describing tags with pointers to the EXIF and GPS directories), with the
+    // tags a JPEG's EXIF must hold added where the master had none (resolution, YCbCr layout). Empty
+    // when there is nothing to store or the block would not fit one segment. The IPTC record is not part of it.
+    QByteArray ExifBlock() const;
+
     // Appends the directories and the record to the little-endian TIFF at path and points its first directory
     // at them (a new copy of that directory written after them; the old one stays as unused bytes). Entries the
     // first directory had for them are replaced. A file in another byte order or not a TIFF is left untouched
@@ -49,4 +56,6 @@ private:
     QList<SEntry> m_exif;
     QList<SEntry> m_gps;
     QByteArray m_iptc;
+    quint32 m_dpiX = 0;  // the bitmap's resolution in dots per inch, 0 when it has none
+    quint32 m_dpiY = 0;
 };

@@ -441,6 +441,26 @@
         <translation>Berechne Bildausrichtung</translation>
     </message>
     <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Berechne Rotate-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Berechne Verschiebungs-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Berechne Zoom-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Berechne Detail-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Berechne Mikrodetail-Bildausrichtung</translation>
+    </message>
+    <message>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>Masterbild wird temporär umbelichtet</translation>
     </message>
@@ -635,6 +655,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage</source>
+        <translation>wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe fehlt im Projekt</source>
+        <translation>Die Belichtungsreihe fehlt im Projekt</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2039,8 @@
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren...</source>
         <translation>Belichtungsreihe exportieren...</translation>
     </message>
@@ -2049,6 +2079,130 @@
     <message>
         <source>Die Belichtungsreihe hat keine Tiefenkarte: es wurde nichts gespeichert.</source>
         <translation>Die Belichtungsreihe hat keine Tiefenkarte: es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Dieses Addon ist nicht kompatibel zu</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Dieses Addon benötigt mindestens die Programmversion</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Ihre Programmversion ist</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde nicht importiert:</source>
+        <translation>Das Addon wurde nicht importiert:</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist bereits installiert. Es wurde nichts verändert.</source>
+        <translation>Dieses Addon ist bereits installiert. Es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateiname der Effektdatei:</source>
+        <translation>Ungültiger Dateiname der Effektdatei:</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name der Voreinstellungen:</source>
+        <translation>Ungültiger Name der Voreinstellungen:</translation>
+    </message>
+    <message>
+        <source>Der Ordner liegt nicht im Ordner des Addons:</source>
+        <translation>Der Ordner liegt nicht im Ordner des Addons:</translation>
+    </message>
+    <message>
+        <source>Das Addon enthält eine Verknüpfung:</source>
+        <translation>Das Addon enthält eine Verknüpfung:</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien konnten nicht kopiert werden:</source>
+        <translation>Folgende Dateien konnten nicht kopiert werden:</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Addon importiert</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Das Addon wurde erfolgtreich importiert.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>NEUSTART erforderlich:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Es konnten keine importierten Addons gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Wollen Sie das Addon wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Für dieses Addon wurde keine gültige Indexdatei gefunden. Es wurde nichts entfernt.</source>
+        <translation>Für dieses Addon wurde keine gültige Indexdatei gefunden. Es wurde nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>Die Indexdatei nennt eine Datei außerhalb des Addon-Ordners. Es wurde nichts entfernt.</source>
+        <translation>Die Indexdatei nennt eine Datei außerhalb des Addon-Ordners. Es wurde nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien konnten nicht entfernt werden:</source>
+        <translation>Folgende Dateien konnten nicht entfernt werden:</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Addon entfernt</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Das Addon wurde erfolgtreich entfernt.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Addon</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>erfordert</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>veränderte Dateien wurden festgestellt.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>NEUSTART erforderlich</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Aktivierung</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deaktivierung</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Addon Information</translation>
     </message>
 </context>
 <context>
@@ -2768,6 +2922,10 @@
         <source>Projektfehler: %1 Teil(e) des Projekts wurden nicht berücksichtigt</source>
         <translation>Projektfehler: %1 Teil(e) des Projekts wurden nicht berücksichtigt</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2861,6 +3019,8 @@
     <message>
         <source>VRML Export</source>
         <translation>VRML Export</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Belichtungsreihe exportieren</translation>
     </message>
@@ -2871,6 +3031,14 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
     </message>
 </context>
 <context>

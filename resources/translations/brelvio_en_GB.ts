@@ -441,6 +441,26 @@
         <translation>Calculating image alignment</translation>
     </message>
     <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Calculating the rotation alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Calculating the shift alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Calculating the zoom alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Calculating the detail alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Calculating the micro-detail alignment</translation>
+    </message>
+    <message>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>Temporarily re-exposing the master image</translation>
     </message>
@@ -635,6 +655,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage</source>
+        <translation>was not aligned: no search step found a better position</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe fehlt im Projekt</source>
+        <translation>The exposure series is missing from the project</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2039,8 @@
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation>The file &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren...</source>
         <translation>Export exposure series...</translation>
     </message>
@@ -2049,6 +2079,130 @@
     <message>
         <source>Die Belichtungsreihe hat keine Tiefenkarte: es wurde nichts gespeichert.</source>
         <translation>The exposure series has no depth map: nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>This add-on is not compatible with</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>This add-on needs at least program version</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Your program version is</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde nicht importiert:</source>
+        <translation>The add-on was not imported:</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist bereits installiert. Es wurde nichts verändert.</source>
+        <translation>This add-on is already installed. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateiname der Effektdatei:</source>
+        <translation>Invalid file name of the effect file:</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name der Voreinstellungen:</source>
+        <translation>Invalid name of the presets:</translation>
+    </message>
+    <message>
+        <source>Der Ordner liegt nicht im Ordner des Addons:</source>
+        <translation>The folder does not lie in the add-on&apos;s folder:</translation>
+    </message>
+    <message>
+        <source>Das Addon enthält eine Verknüpfung:</source>
+        <translation>The add-on contains a link:</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien konnten nicht kopiert werden:</source>
+        <translation>The following files could not be copied:</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Add-on imported</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>The add-on was imported successfully.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>RESTART required:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>To use the add-on, please close the program and start it again.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>No imported add-ons could be found.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Do you really want to remove the add-on?</translation>
+    </message>
+    <message>
+        <source>Für dieses Addon wurde keine gültige Indexdatei gefunden. Es wurde nichts entfernt.</source>
+        <translation>No valid index file was found for this add-on. Nothing was removed.</translation>
+    </message>
+    <message>
+        <source>Die Indexdatei nennt eine Datei außerhalb des Addon-Ordners. Es wurde nichts entfernt.</source>
+        <translation>The index file names a file outside the add-on&apos;s folder. Nothing was removed.</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien konnten nicht entfernt werden:</source>
+        <translation>The following files could not be removed:</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Add-on removed</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>The add-on was removed successfully.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>This extension takes effect with the next start of the main program.</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>deactivated</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>requires</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>changed files were found.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>RESTART required</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deactivation</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Add-on information</translation>
     </message>
 </context>
 <context>
@@ -2768,6 +2922,10 @@
         <source>Projektfehler: %1 Teil(e) des Projekts wurden nicht berücksichtigt</source>
         <translation>Project error: %1 part(s) of the project were not taken into account</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2861,6 +3019,8 @@
     <message>
         <source>VRML Export</source>
         <translation>VRML Export</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Export exposure series</translation>
     </message>
@@ -2871,6 +3031,14 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,26 @@
         <translation>Calcul de l&apos;alignement des images</translation>
     </message>
     <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement en rotation</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement du décalage</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement du zoom</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement des détails</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement des micro-détails</translation>
+    </message>
+    <message>
         <source>Masterbild wird temporär umbelichtet</source>
         <translation>Réexposition temporaire de l&apos;image maître</translation>
     </message>
@@ -635,6 +655,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>wurde nicht ausgerichtet: kein Suchschritt fand eine bessere Lage</source>
+        <translation>n&apos;a pas été alignée : aucune étape de recherche n&apos;a trouvé de meilleure position</translation>
+    </message>
+    <message>
+        <source>Die Belichtungsreihe fehlt im Projekt</source>
+        <translation>La série d&apos;expositions manque dans le projet</translation>
     </message>
 </context>
 <context>
@@ -2011,6 +2039,8 @@
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</source>
         <translation>Le fichier &quot;%1&quot; n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren...</source>
         <translation>Exporter la série d&apos;expositions...</translation>
     </message>
@@ -2049,6 +2079,130 @@
     <message>
         <source>Die Belichtungsreihe hat keine Tiefenkarte: es wurde nichts gespeichert.</source>
         <translation>La série d&apos;expositions n&apos;a pas de carte de profondeur : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Ce module complémentaire n&apos;est pas compatible avec</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Ce module complémentaire nécessite au moins la version du programme</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Votre version du programme est</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde nicht importiert:</source>
+        <translation>Le module complémentaire n&apos;a pas été importé :</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist bereits installiert. Es wurde nichts verändert.</source>
+        <translation>Ce module complémentaire est déjà installé. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateiname der Effektdatei:</source>
+        <translation>Nom de fichier d&apos;effet non valide :</translation>
+    </message>
+    <message>
+        <source>Ungültiger Name der Voreinstellungen:</source>
+        <translation>Nom de préréglages non valide :</translation>
+    </message>
+    <message>
+        <source>Der Ordner liegt nicht im Ordner des Addons:</source>
+        <translation>Le dossier ne se trouve pas dans le dossier du module complémentaire :</translation>
+    </message>
+    <message>
+        <source>Das Addon enthält eine Verknüpfung:</source>
+        <translation>Le module complémentaire contient un lien :</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien konnten nicht kopiert werden:</source>
+        <translation>Les fichiers suivants n&apos;ont pas pu être copiés :</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Module complémentaire importé</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Le module complémentaire a été importé avec succès.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>REDÉMARRAGE nécessaire :</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Pour utiliser le module complémentaire, fermez le programme et relancez-le.</translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation>Aucun module complémentaire importé n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation>Voulez-vous vraiment supprimer le module complémentaire ?</translation>
+    </message>
+    <message>
+        <source>Für dieses Addon wurde keine gültige Indexdatei gefunden. Es wurde nichts entfernt.</source>
+        <translation>Aucun fichier d&apos;index valide n&apos;a été trouvé pour ce module complémentaire. Rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Die Indexdatei nennt eine Datei außerhalb des Addon-Ordners. Es wurde nichts entfernt.</source>
+        <translation>Le fichier d&apos;index désigne un fichier hors du dossier du module complémentaire. Rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien konnten nicht entfernt werden:</source>
+        <translation>Les fichiers suivants n&apos;ont pas pu être supprimés :</translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation>Module complémentaire supprimé</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation>Le module complémentaire a été supprimé avec succès.</translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation>Cette extension prendra effet au prochain démarrage du programme principal.</translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation>Module complémentaire</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>nécessite</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>fichiers modifiés ont été détectés.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>REDÉMARRAGE nécessaire</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Désactivation</translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation>Informations sur le module complémentaire</translation>
     </message>
 </context>
 <context>
@@ -2768,6 +2922,10 @@
         <source>Projektfehler: %1 Teil(e) des Projekts wurden nicht berücksichtigt</source>
         <translation>Erreur de projet : %1 partie(s) du projet n&apos;ont pas été prises en compte</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -2861,6 +3019,8 @@
     <message>
         <source>VRML Export</source>
         <translation>VRML Export</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Exporter la série d&apos;expositions</translation>
     </message>
@@ -2871,6 +3031,14 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
     </message>
 </context>
 <context>

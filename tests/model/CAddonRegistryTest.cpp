@@ -9,9 +9,12 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <utility>
 #include <vector>
 
+#include "BrelvioTestPaths.h"
 #include "CAddonRegistry.h"
 #include "Platform.h"
 #include "ScriptedPrompt.h"
@@ -396,6 +399,39 @@ TEST_F(AddonRegistryTest, IncompatiblePackagesAreRefused)
     }
     EXPECT_EQ(listing(home.path()), before);
     EXPECT_TRUE(r->ImportedPackages().isEmpty());
+}
+
+// The refusal reads in the program's language, in English as in French.
+TEST_F(AddonRegistryTest, RefusalsAreTranslated)
+{
+    struct Case {
+        const char* locale;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"brelvio_en_GB", "Warning",
+         "This add-on needs at least program version V5.53.0\r\n\r\nYour program version is V5.52.02653"},
+        {"brelvio_fr_FR", "Avertissement",
+         "Ce module complémentaire nécessite au moins la version du programme V5.53.0\r\n\r\n"
+         "Votre version du programme est V5.52.02653"},
+    };
+    auto r = start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString::fromLatin1(c.locale), QString(BRELVIO_DATA_DIR) + "/translations/"));
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+        const QString package =
+            makePackage(source, "p.qladdon", keysWith({{"majorversion", 5}, {"minorversion", 53}, {"buildversion", 0}}));
+        prompt.asked.clear();
+        EXPECT_FALSE(r->AddonImport(package));
+        QCoreApplication::removeTranslator(&translator);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(prompt.asked[0].text, QString::fromUtf8(c.text));
+        QDir(source).removeRecursively();
+    }
 }
 
 TEST_F(AddonRegistryTest, UnsafePackagesWriteNothing)

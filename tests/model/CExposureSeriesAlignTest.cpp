@@ -1,12 +1,18 @@
 // The alignment of a series under failing memory: with every large allocation failing in turn a run
 // either gives exactly the pictures of a run with memory or fails, says so and puts every picture back.
+// What the progress window tells of an alignment reads in the program's language.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTranslator>
+
 #include "AllocationSweep.h"
+#include "BrelvioTestPaths.h"
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "FailingAllocations.h"
@@ -87,5 +93,30 @@ TEST_F(SeriesAlign, EveryFailedLargeAllocationGivesTheExactPicturesOrPutsThemBac
         if (kFailsCAllocations) {
             EXPECT_GT(failed, 3);
         }
+    }
+}
+
+// Every step of a run with all searches and both meshes, in English and in French, on a hand-held bracket
+// and on one from a tripod (whose frames no search moves): no line of the progress window is left in German.
+TEST_F(SeriesAlign, EveryStepIsReportedInTheProgramsLanguage)
+{
+    COptions::getInstance()->m_bPreviewBuffer = false;
+    const QRegularExpression german(QStringLiteral("Berechne|ausrichtung|Masterbild|umbelichtet|Bereiche|Erstelle|"
+                                                   "erreichte|benötigt|wurde|Suchschritt"));
+    for (const char* locale : {"brelvio_en_GB", "brelvio_fr_FR"})
+      for (int shift : {5, 0}) {
+        SCOPED_TRACE(std::string(locale) + (shift ? " hand-held" : " tripod"));
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString::fromLatin1(locale), QString(BRELVIO_DATA_DIR) + "/translations/"));
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+        CExposureSeries series(false);
+        ASSERT_TRUE(ModelTest::FillInMemorySeries(series, kW, kH, 3, shift));
+        progress.messages.clear();
+        const bool aligned = series.Align(1, true, true, true, true, true, 0.5f, 0.5f, true, 1, false, nullptr);
+        QCoreApplication::removeTranslator(&translator);
+        ASSERT_TRUE(aligned);
+        ASSERT_GT(progress.messages.size(), 5u);
+        for (const auto& message : progress.messages)
+            EXPECT_FALSE(message.text.contains(german)) << message.text.toStdString();
     }
 }

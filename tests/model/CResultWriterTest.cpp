@@ -28,6 +28,7 @@
 #include "MP_Prepare.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
+#include "SharedData.h"
 #include "TestSupport.h"
 
 namespace {
@@ -401,6 +402,81 @@ TEST_F(ResultWriterTest, MasterMetadataProgramTagsResolutionAndThumbnail)
     ASSERT_TRUE(CResultWriter(&series).Save(path("n.jpg"), big.data(), 100, false, 256, 192, path("none.jpg"), nullptr));
     EXPECT_EQ(exif("Make", path("n.jpg")), "");
     EXPECT_EQ(exif("OriginatingProgram", path("n.jpg")), "");
+}
+
+// A single RAW picture is its own master: the camera's EXIF comes from the file's embedded preview, which the
+// image library only reads when it decodes that preview.
+TEST_F(ResultWriterTest, RawMasterGivesItsCameraExif)
+{
+    if (!haveTools()) GTEST_SKIP() << "identify or exiftool missing";
+    BRELVIO_REQUIRE_SHARED("data/raw/Canon_EOS_D30.CRW");
+    const QString raw = QString::fromStdString(TestSupport::SharedPath("data/raw/Canon_EOS_D30.CRW").string());
+    for (const char* name : {"r.jpg", "r.tiff"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(CResultWriter().Save(path(name), m_picture.data(), 100, false, 64, 40, raw, nullptr));
+        EXPECT_EQ(exif("Make", path(name)), "Canon");
+        EXPECT_TRUE(exif("Model", path(name)).contains("EOS D30")) << exif("Model", path(name)).toStdString();
+        EXPECT_EQ(exif("IPTC:OriginatingProgram", path(name)), "VERSION_NAME");
+    }
+}
+
+// A bracket of TIFF pictures keeps its camera EXIF in a JPEG result too, although the image library only
+// hands a JPEG writer the EXIF block that a JPEG master brings with it; the exposure time comes out exact.
+TEST_F(ResultWriterTest, TiffMasterGivesItsCameraExifToAJpeg)
+{
+    if (!haveTools()) GTEST_SKIP() << "identify or exiftool missing";
+    const QString m = path("master.tif");
+    ASSERT_TRUE(ModelTest::WriteRGB8(m.toStdString(), 40, 30, 5));
+    tool("exiftool", {"-overwrite_original", "-Make=Testmacher", "-Model=Kamera 7", "-ExposureTime=1/250",
+                      "-FNumber=8", "-ExposureCompensation=-2/3", "-DateTimeOriginal=2026:01:02 03:04:05",
+                      "-ExifImageWidth=40", "-ExifImageHeight=30", m});
+    ASSERT_EQ(exif("Make", m), "Testmacher");
+    const std::vector<unsigned short> big = picture(256, 192);
+    ASSERT_TRUE(CResultWriter().Save(path("t.jpg"), big.data(), 100, false, 256, 192, m, nullptr));
+    const QString jpg = path("t.jpg");
+    EXPECT_EQ(exif("Make", jpg), "Testmacher");
+    EXPECT_EQ(exif("Model", jpg), "Kamera 7");
+    EXPECT_EQ(exif("ExposureTime", jpg), "1/250");
+    EXPECT_EQ(exif("FNumber", jpg), "8.0");
+    EXPECT_EQ(exif("ExposureCompensation", jpg), "-2/3");
+    EXPECT_EQ(exif("DateTimeOriginal", jpg), "2026:01:02 03:04:05");
+    EXPECT_EQ(exif("ExifImageWidth", jpg), "256");
+    EXPECT_EQ(exif("ExifImageHeight", jpg), "192");
+    // What a JPEG's EXIF must hold and a TIFF master has no reason to carry.
+    EXPECT_EQ(exif("EXIF:XResolution", jpg), "300");
+    EXPECT_EQ(exif("EXIF:ResolutionUnit", jpg), "inches");
+    EXPECT_EQ(exif("YCbCrPositioning", jpg), "Centered");
+    EXPECT_EQ(exif("ComponentsConfiguration", jpg), "Y, Cb, Cr, -");
+    EXPECT_EQ(exif("IPTC:OriginatingProgram", jpg), "VERSION_NAME");
+    EXPECT_EQ(exif("Warning", jpg), "");
+    EXPECT_EQ(readBack(jpg).width, 256);  // the image library still reads the file
+}
+
+// A PNG result keeps the camera's EXIF as the format's own EXIF chunk, from a JPEG master and from a TIFF one;
+// the file stays readable and its pixels are those written.
+TEST_F(ResultWriterTest, PngResultsCarryTheCamerasExif)
+{
+    if (!haveTools()) GTEST_SKIP() << "identify or exiftool missing";
+    const QString tif = path("master.tif");
+    ASSERT_TRUE(ModelTest::WriteRGB8(tif.toStdString(), 40, 30, 5));
+    tool("exiftool", {"-overwrite_original", "-Make=Testmacher", "-Model=Kamera 7", "-ExposureTime=1/250", tif});
+    const std::vector<unsigned short> big = picture(256, 192);
+    for (const QString& m : {master(), tif}) {
+        SCOPED_TRACE(m.toStdString());
+        const QString png = path("e.png");
+        ASSERT_TRUE(CResultWriter().Save(png, big.data(), 100, false, 256, 192, m, nullptr));
+        EXPECT_EQ(exif("PNG:Warning", png), "");
+        EXPECT_EQ(tool("exiftool", {"-s3", "-EXIF:Make", png}), "Testmacher");
+        EXPECT_EQ(exif("ExposureTime", png), "1/250");
+        const ReadBack r = readBack(png);
+        ASSERT_EQ(r.width, 256);
+        EXPECT_EQ(r.type, FIT_RGB16);
+        EXPECT_EQ(r.values[0], float(0x01FF));
+        EXPECT_EQ(r.values[2], float(0x8000));
+    }
+    // Without a master the file has no EXIF chunk.
+    ASSERT_TRUE(CResultWriter().Save(path("n.png"), big.data(), 100, false, 256, 192, QString(), nullptr));
+    EXPECT_FALSE(ModelTest::ReadFileBytes(path("n.png")).contains("eXIf"));
 }
 
 TEST_F(ResultWriterTest, PathsWithUmlautsAreWrittenAndReadBack)

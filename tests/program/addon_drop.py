@@ -2,8 +2,8 @@
 """An add-on package dropped on the real program under a virtual X server: the package file is dragged onto
 the main window (the drag-and-drop protocol of X spoken by this script), the program answers with its
 restart message, and after a restart its start-up log accepts the package, the post-processing dock's
-operator file is read and the information window of the Addons menu shows the package as "aktiv" (read by
-text recognition).
+operator file is read and the information window of the Addons menu shows the package as "active" (read by
+text recognition). The program runs in its default language, English: both windows read in English.
 
 usage: addon_drop.py PROGRAM PLATFORM_HEADER OUTPUT_FOLDER
 
@@ -164,7 +164,7 @@ def addon_drop(program, header, output):
                            check=True, timeout=STEP_TIMEOUT)
             text = recognised_text(shot(box, os.path.join(output, "message.png")), ENLARGE,
                                    os.path.join(output, "message-enlarged.png"))
-            check("NEUSTART" in text, "the message after the drop reads %r" % text)
+            check("RESTART" in text and "successfully" in text, "the message after the drop reads %r" % text)
             for name in ("glow.qladdon", "glow.ini", os.path.join("xml", "glow.xml"),
                          os.path.join("settings", "pp_glow_2.ini")):
                 check(os.path.isfile(os.path.join(addons, name)), "the drop installed no %s" % name)
@@ -194,7 +194,7 @@ def addon_drop(program, header, output):
                            check=True, timeout=STEP_TIMEOUT)
             text = recognised_text(shot(box, os.path.join(output, "information.png")), ENLARGE,
                                    os.path.join(output, "information-enlarged.png"))
-            check("Glow" in text and "aktiv" in text, "the information window reads %r" % text)
+            check("Glow" in text and "active" in text, "the information window reads %r" % text)
             press(box, "Return")
             press(window, "ctrl+q")
             run.wait_for_end(STEP_TIMEOUT)
