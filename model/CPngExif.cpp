@@ -1,10 +1,11 @@
 #include "CPngExif.h"
 
-#include <array>
 #include <cstdio>
 #include <cstring>
 
 #include <QFile>
+
+#include <zlib.h>
 
 namespace {
 
@@ -13,20 +14,9 @@ constexpr qint64 kSignatureSize = 8;
 constexpr qint64 kHeaderChunkSize = 4 + 4 + 13 + 4;  // length, type, IHDR data, CRC
 constexpr qint64 kCopyBlock = 1 << 20;
 
-quint32 crc32(const QByteArray& bytes)
+quint32 crc32Of(const QByteArray& bytes)
 {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xFFFFFFFFu;
-    for (const char b : bytes) c = table[(c ^ quint8(b)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    return quint32(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size())));
 }
 
 QByteArray bigEndian(quint32 v)
@@ -73,7 +63,7 @@ bool CPngExif::AddTo(const QString& path, const QByteArray& structure)
     QByteArray chunk = bigEndian(quint32(structure.size()));
     const QByteArray typed = QByteArray("eXIf") + structure;
     chunk += typed;
-    chunk += bigEndian(crc32(typed));
+    chunk += bigEndian(crc32Of(typed));
 
     const QString copyPath = path + QStringLiteral(".exif");
     QFile out(copyPath);
