@@ -55,11 +55,16 @@ struct Step {
     bool mesh;  // detail and micro detail
 };
 
-const Step kRotation{eALIGN_ROTATE, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Rotate-Bildausrichtung"), "AlignRotate Gesamt", true, false};
-const Step kShift{eALIGN_SCROLL, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Verschiebungs-Bildausrichtung"), "AlignScroll Gesamt", true, false};
-const Step kZoom{eALIGN_ZOOM, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Zoom-Bildausrichtung"), "AlignZoom Gesamt", true, false};
-const Step kDetail{eALIGN_DETAIL, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Detail-Bildausrichtung"), "AlignDetail Gesamt", false, true};
-const Step kMicro{eALIGN_MICRODETAIL, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Mikrodetail-Bildausrichtung"), "AlignMikro Gesamt", false, true};
+const Step kRotation{eALIGN_ROTATE, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Rotate-Bildausrichtung"),
+                     "AlignRotate Gesamt", true, false};
+const Step kShift{eALIGN_SCROLL, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Verschiebungs-Bildausrichtung"),
+                  "AlignScroll Gesamt", true, false};
+const Step kZoom{eALIGN_ZOOM, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Zoom-Bildausrichtung"), "AlignZoom Gesamt",
+                 true, false};
+const Step kDetail{eALIGN_DETAIL, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Detail-Bildausrichtung"),
+                   "AlignDetail Gesamt", false, true};
+const Step kMicro{eALIGN_MICRODETAIL, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Mikrodetail-Bildausrichtung"),
+                  "AlignMikro Gesamt", false, true};
 
 }  // namespace
 

@@ -422,8 +422,8 @@ TEST_F(AddonRegistryTest, RefusalsAreTranslated)
         QTranslator translator;
         ASSERT_TRUE(translator.load(QString::fromLatin1(c.locale), QString(BRELVIO_DATA_DIR) + "/translations/"));
         ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
-        const QString package =
-            makePackage(source, "p.qladdon", keysWith({{"majorversion", 5}, {"minorversion", 53}, {"buildversion", 0}}));
+        const QString package = makePackage(source, "p.qladdon",
+                                            keysWith({{"majorversion", 5}, {"minorversion", 53}, {"buildversion", 0}}));
         prompt.asked.clear();
         EXPECT_FALSE(r->AddonImport(package));
         QCoreApplication::removeTranslator(&translator);

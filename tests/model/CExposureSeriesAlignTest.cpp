@@ -101,22 +101,23 @@ TEST_F(SeriesAlign, EveryFailedLargeAllocationGivesTheExactPicturesOrPutsThemBac
 TEST_F(SeriesAlign, EveryStepIsReportedInTheProgramsLanguage)
 {
     COptions::getInstance()->m_bPreviewBuffer = false;
-    const QRegularExpression german(QStringLiteral("Berechne|ausrichtung|Masterbild|umbelichtet|Bereiche|Erstelle|"
-                                                   "erreichte|benötigt|wurde|Suchschritt"));
+    const QRegularExpression german(
+        QStringLiteral("Berechne|ausrichtung|Masterbild|umbelichtet|Bereiche|Erstelle|"
+                       "erreichte|benötigt|wurde|Suchschritt"));
     for (const char* locale : {"brelvio_en_GB", "brelvio_fr_FR"})
-      for (int shift : {5, 0}) {
-        SCOPED_TRACE(std::string(locale) + (shift ? " hand-held" : " tripod"));
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QString::fromLatin1(locale), QString(BRELVIO_DATA_DIR) + "/translations/"));
-        ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
-        CExposureSeries series(false);
-        ASSERT_TRUE(ModelTest::FillInMemorySeries(series, kW, kH, 3, shift));
-        progress.messages.clear();
-        const bool aligned = series.Align(1, true, true, true, true, true, 0.5f, 0.5f, true, 1, false, nullptr);
-        QCoreApplication::removeTranslator(&translator);
-        ASSERT_TRUE(aligned);
-        ASSERT_GT(progress.messages.size(), 5u);
-        for (const auto& message : progress.messages)
-            EXPECT_FALSE(message.text.contains(german)) << message.text.toStdString();
-    }
+        for (int shift : {5, 0}) {
+            SCOPED_TRACE(std::string(locale) + (shift ? " hand-held" : " tripod"));
+            QTranslator translator;
+            ASSERT_TRUE(translator.load(QString::fromLatin1(locale), QString(BRELVIO_DATA_DIR) + "/translations/"));
+            ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+            CExposureSeries series(false);
+            ASSERT_TRUE(ModelTest::FillInMemorySeries(series, kW, kH, 3, shift));
+            progress.messages.clear();
+            const bool aligned = series.Align(1, true, true, true, true, true, 0.5f, 0.5f, true, 1, false, nullptr);
+            QCoreApplication::removeTranslator(&translator);
+            ASSERT_TRUE(aligned);
+            ASSERT_GT(progress.messages.size(), 5u);
+            for (const auto& message : progress.messages)
+                EXPECT_FALSE(message.text.contains(german)) << message.text.toStdString();
+        }
 }

@@ -363,7 +363,7 @@ TEST(COperatorCatalogueTest, InstalledPresetsNameOnlyKnownOperatorsWithTheirCont
     // The kernels the shipped presets take from the later versions.
     known.sort();
     EXPECT_EQ(known, QStringList({"MP_calcPixelAdjustLuminance", "MP_calcPixelAutoRGBTransform",
-                                  "MP_calcPixelDeNoiseColor", "MP_calcPixelMaskDeNoiseLumHD", "MP_calcPixelMaskHDLumSharpen",
-                                  "MP_calcPixelMaskLocalContrast", "MP_calcPixelPsycho", "MP_calcPixelStyleCross",
-                                  "MP_calcPixelStyleOrton", "MP_calcPixelpercentbwpoint"}));
+                                  "MP_calcPixelDeNoiseColor", "MP_calcPixelMaskDeNoiseLumHD",
+                                  "MP_calcPixelMaskHDLumSharpen", "MP_calcPixelMaskLocalContrast", "MP_calcPixelPsycho",
+                                  "MP_calcPixelStyleCross", "MP_calcPixelStyleOrton", "MP_calcPixelpercentbwpoint"}));
 }

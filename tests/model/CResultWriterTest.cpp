@@ -427,9 +427,9 @@ TEST_F(ResultWriterTest, TiffMasterGivesItsCameraExifToAJpeg)
     if (!haveTools()) GTEST_SKIP() << "identify or exiftool missing";
     const QString m = path("master.tif");
     ASSERT_TRUE(ModelTest::WriteRGB8(m.toStdString(), 40, 30, 5));
-    tool("exiftool", {"-overwrite_original", "-Make=Testmacher", "-Model=Kamera 7", "-ExposureTime=1/250",
-                      "-FNumber=8", "-ExposureCompensation=-2/3", "-DateTimeOriginal=2026:01:02 03:04:05",
-                      "-ExifImageWidth=40", "-ExifImageHeight=30", m});
+    tool("exiftool", {"-overwrite_original", "-Make=Testmacher", "-Model=Kamera 7", "-ExposureTime=1/250", "-FNumber=8",
+                      "-ExposureCompensation=-2/3", "-DateTimeOriginal=2026:01:02 03:04:05", "-ExifImageWidth=40",
+                      "-ExifImageHeight=30", m});
     ASSERT_EQ(exif("Make", m), "Testmacher");
     const std::vector<unsigned short> big = picture(256, 192);
     ASSERT_TRUE(CResultWriter().Save(path("t.jpg"), big.data(), 100, false, 256, 192, m, nullptr));
