@@ -281,33 +281,38 @@ void CTiffMetadata::AddIptc(int dataset, const QByteArray& text)
     m_iptc.append(data);
 }
 
+void CTiffMetadata::appendDirectory(QByteArray& out, quint64 start, const QList<SEntry>& entries,
+                                    QList<std::pair<quint16, qsizetype>>* pointers)
+{
+    QByteArray entryBytes, values;
+    const quint64 valueStart = start + 2 + quint64(entries.size()) * 12 + 4;
+    for (const SEntry& e : entries) {
+        if (pointers && (e.tag == kExifPointer || e.tag == kGpsPointer))
+            pointers->append({e.tag, qsizetype(start + 2 + quint64(entryBytes.size()) + 8)});
+        if (e.value.size() <= 4) {
+            entryBytes.append(rawEntry(e.tag, e.type, e.count, e.value));
+            continue;
+        }
+        entryBytes.append(rawEntry(e.tag, e.type, e.count, longValue(quint32(valueStart + quint64(values.size())))));
+        values.append(e.value);
+        if (values.size() & 1) values.append('\0');
+    }
+    put16(out, quint16(entries.size()));
+    out.append(entryBytes);
+    put32(out, 0);
+    out.append(values);
+}
+
 QByteArray CTiffMetadata::ExifBlock() const
 {
     if (m_main.isEmpty() && m_exif.isEmpty() && m_gps.isEmpty()) return {};
     // Offsets count from the TIFF header, which follows the six bytes of the block's name.
     QByteArray tiff("II*\0", 4);
     put32(tiff, 8);
-    // A directory at the end of tiff, its values behind it; the offsets of the pointer entries' values by tag.
+    // A directory at the end of tiff; its offset.
     const auto writeDirectory = [&](const QList<SEntry>& entries, QList<std::pair<quint16, qsizetype>>* pointers) {
         const quint64 start = quint64(tiff.size());
-        QByteArray entryBytes, values;
-        const quint64 valueStart = start + 2 + quint64(entries.size()) * 12 + 4;
-        for (const SEntry& e : entries) {
-            if (pointers && (e.tag == kExifPointer || e.tag == kGpsPointer))
-                pointers->append({e.tag, qsizetype(start + 2 + quint64(entryBytes.size()) + 8)});
-            if (e.value.size() <= 4) {
-                entryBytes.append(rawEntry(e.tag, e.type, e.count, e.value));
-                continue;
-            }
-            entryBytes.append(
-                rawEntry(e.tag, e.type, e.count, longValue(quint32(valueStart + quint64(values.size())))));
-            values.append(e.value);
-            if (values.size() & 1) values.append('\0');
-        }
-        put16(tiff, quint16(entries.size()));
-        tiff.append(entryBytes);
-        put32(tiff, 0);
-        tiff.append(values);
+        appendDirectory(tiff, start, entries, pointers);
         return quint32(start);
     };
     QList<SEntry> first = m_main;
@@ -371,24 +376,10 @@ bool CTiffMetadata::AppendTo(const QString& path) const
     QByteArray tail(int(fileEnd & 1), '\0');
     const auto position = [&]() { return quint64(fileEnd) + quint64(tail.size()); };
 
-    // A directory at the current position: entries, the zero link, then the values that do not fit inline.
+    // A directory at the current position; its offset.
     const auto writeDirectory = [&](const QList<SEntry>& entries) {
         const quint64 start = position();
-        QByteArray entryBytes, values;
-        quint64 valuePos = start + 2 + quint64(entries.size()) * 12 + 4;
-        for (const SEntry& e : entries) {
-            if (e.value.size() <= 4) {
-                entryBytes.append(rawEntry(e.tag, e.type, e.count, e.value));
-                continue;
-            }
-            entryBytes.append(rawEntry(e.tag, e.type, e.count, longValue(quint32(valuePos + quint64(values.size())))));
-            values.append(e.value);
-            if (values.size() & 1) values.append('\0');
-        }
-        put16(tail, quint16(entries.size()));
-        tail.append(entryBytes);
-        put32(tail, 0);
-        tail.append(values);
+        appendDirectory(tail, start, entries);
         return start;
     };
     const auto pointTo = [&](quint16 tag, const QList<SEntry>& entries) {

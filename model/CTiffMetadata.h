@@ -4,6 +4,8 @@
 // builds the raw EXIF block for a JPEG whose master brought none (a TIFF or RAW master), and sets the written
 // picture's size in the raw EXIF block other formats copy from the master.
 
+#include <utility>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -50,6 +52,11 @@ private:
         QByteArray value;
     };
     static QList<SEntry> tagsOf(FIBITMAP* bitmap, int model);
+    // Appends to out a directory that starts at file offset start (out's end): the entry count, the entries, the
+    // zero link, then the values that do not fit inline, each on a word boundary. With pointers, the offsets of the
+    // EXIF and GPS pointer entries' values by tag, in the same counting.
+    static void appendDirectory(QByteArray& out, quint64 start, const QList<SEntry>& entries,
+                                QList<std::pair<quint16, qsizetype>>* pointers = nullptr);
     class CFileReader;
 
     QList<SEntry> m_main;
