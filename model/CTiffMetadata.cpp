@@ -330,8 +330,8 @@ QByteArray CTiffMetadata::ExifBlock() const
     if (!exif.isEmpty()) {
         addMissing(exif, {kComponentsConfiguration, kTypeUndefined, 4, QByteArray("\1\2\3\0", 4)});
         std::sort(exif.begin(), exif.end(), [](const SEntry& a, const SEntry& b) { return a.tag < b.tag; });
+        first.append({kExifPointer, kTypeLong, 1, longValue(0)});
     }
-    if (!exif.isEmpty()) first.append({kExifPointer, kTypeLong, 1, longValue(0)});
     if (!m_gps.isEmpty()) first.append({kGpsPointer, kTypeLong, 1, longValue(0)});
     std::sort(first.begin(), first.end(), [](const SEntry& a, const SEntry& b) { return a.tag < b.tag; });
     QList<std::pair<quint16, qsizetype>> pointers;
