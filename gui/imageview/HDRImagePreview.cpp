@@ -79,6 +79,8 @@ HDRImagePreview::~HDRImagePreview()
 
 int HDRImagePreview::ZoomValue() const { return m_pZoomSlider->GetValueInt(); }
 
+float HDRImagePreview::GetZoomSliderValue() const { return m_pZoomSlider->GetValueF(); }
+
 void HDRImagePreview::resizeLabel(bool bKeepScrollBarPos)
 {
     QScrollBar* bars[2] = {m_pScrollArea->horizontalScrollBar(), m_pScrollArea->verticalScrollBar()};

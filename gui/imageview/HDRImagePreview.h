@@ -83,6 +83,8 @@ public:
     bool FrameMode() const { return m_bAmbientFrameColor; }
     // The zoom factor in percent.
     int ZoomValue() const;
+    // (value - minimum) / (maximum - minimum) of the zoom slider: 0 is 5 %, 1 is 1000 %.
+    float GetZoomSliderValue() const;
     // True while the mouse pointer is over the picture label.
     bool PointerOverPicture() const;
     // Tells whether the tone-mapping view's expert dock is shown: the radius gauge is drawn only then

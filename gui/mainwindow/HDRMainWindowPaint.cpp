@@ -87,9 +87,9 @@ void HDRMainWindow::weightDrawEnded(const QVarLengthArray<QPoint, 256>& points, 
     stroke.points = QVector<QPoint>(points.begin(), points.end());
     stroke.diameter = diameter;
     stroke.opacity = opacity;
-    if (CWeightPainting(*d->m_pSession)
-            .ApplyStroke(selectedWeightExposure(), stroke, CWeightStroke::SView::Current(d->m_fZoomSlider)))
-        remergeDocument();
+    // The label points are at the zoom the view shows now.
+    const CWeightStroke::SView view = CWeightStroke::SView::Current(d->m_pImagePreview->GetZoomSliderValue());
+    if (CWeightPainting(*d->m_pSession).ApplyStroke(selectedWeightExposure(), stroke, view)) remergeDocument();
 }
 
 void HDRMainWindow::paintDeGhostFull()

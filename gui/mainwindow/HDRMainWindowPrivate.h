@@ -235,5 +235,4 @@ struct HDRMainWindowPrivate {
 
     ICropDialog* m_pCropDialog = nullptr;        // mode 0: crop and caption of the result
     ICropDialog* m_pCropDialogSeries = nullptr;  // mode 1: crop of the exposure series
-    float m_fZoomSlider = 0.095477f;             // the preview's zoom slider 0..1 (this value: 100 %)
 };

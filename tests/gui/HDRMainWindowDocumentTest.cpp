@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -303,7 +304,7 @@ TEST_F(DocumentTest, LoadingAddsAHistoryEntryAndReopeningItAddsNone)
     EXPECT_EQ(CEngineState::CreateHistoryMode(), 1);
 }
 
-TEST_F(DocumentTest, AStrokeChangesTheSelectedMapAndRemerges)
+TEST_F(DocumentTest, AStrokeChangesTheSelectedMapUnderThePointerAtEveryZoomAndRemerges)
 {
     LoadDocument(600, 520);
     window->AutoSelectWeightColors();
@@ -311,12 +312,48 @@ TEST_F(DocumentTest, AStrokeChangesTheSelectedMapAndRemerges)
     ASSERT_GE(green, 0);
     Part(window, "paintColorGreenAct")->setChecked(true);
     Part(window, "paintBrushAct")->setChecked(true);
+    auto* view = Part<HDRImagePreview>(window, "m_pImagePreview");
     const std::size_t n = std::size_t(document->m_uiWidth) * document->m_uiHeight * 3;
     const std::vector<unsigned short> merged(document->m_pusBuffer, document->m_pusBuffer + n);
-    QVarLengthArray<QPoint, 256> points;
-    points.append(QPoint(100, 100));
-    window->weightDrawEnded(points, 60.0f, 2.0f);
-    EXPECT_GT(document->At(green)->m_psManualWeight[100 * document->m_uiWidth + 100], 0);
+
+    // Each stroke is one dab on the label at the picture pixel (120, 80) as the zoom shows it; the centre
+    // of what it adds to the map is there, and no other map changes.
+    struct Case {
+        const char* name;
+        int zoom;  // percent, reached with the view's zoom steps from 100
+        QPoint label;
+    };
+    const Case cases[] = {{"100 %", 100, {120, 80}}, {"50 %", 50, {60, 40}}, {"200 %", 200, {240, 160}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (view->ZoomValue() > c.zoom) view->zoomOutClicked();
+        while (view->ZoomValue() < c.zoom) view->zoomInClicked();
+        ASSERT_EQ(view->ZoomValue(), c.zoom);
+        const std::size_t pixels = std::size_t(document->m_uiWidth) * document->m_uiHeight;
+        const short* map = document->At(green)->m_psManualWeight;
+        const std::vector<short> before = map ? std::vector<short>(map, map + pixels) : std::vector<short>(pixels, 0);
+        QVarLengthArray<QPoint, 256> points;
+        points.append(c.label);
+        window->weightDrawEnded(points, 20.0f, 2.0f);
+        map = document->At(green)->m_psManualWeight;
+        ASSERT_NE(map, nullptr);
+        double sx = 0.0, sy = 0.0, sum = 0.0;
+        for (std::size_t i = 0; i < pixels; ++i) {
+            const double added = double(map[i]) - before[i];
+            if (added <= 0.0) continue;
+            sx += added * double(i % document->m_uiWidth);
+            sy += added * double(i / document->m_uiWidth);
+            sum += added;
+        }
+        ASSERT_GT(sum, 0.0) << "the stroke painted nothing";
+        EXPECT_NEAR(sx / sum, 120.0, 1.0);
+        EXPECT_NEAR(sy / sum, 80.0, 1.0);
+        for (int e = 0; e < 3; ++e) {
+            const short* other = document->At(e)->m_psManualWeight;
+            if (e != green && other)
+                EXPECT_TRUE(std::all_of(other, other + pixels, [](short v) { return v == 0; })) << e;
+        }
+    }
     EXPECT_NE(std::vector<unsigned short>(document->m_pusBuffer, document->m_pusBuffer + n), merged);
 }
 
