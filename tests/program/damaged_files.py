@@ -281,6 +281,11 @@ def error_in_progress_window(before, program, name, output, label):
 
     def error_shown():
         shown = grab(window)
+        # A window mapped but not yet laid out is a strip a few lines high showing what lies behind it (the
+        # splash's colours can pass for an error's red): only a window with room for its log and bar counts.
+        if shown.shape[0] < 150:
+            seen[:] = []
+            return False
         settled = bool(seen) and numpy.array_equal(seen[-1], shown)
         seen[:] = [shown]
         return settled and shows_error(shown)
@@ -297,11 +302,17 @@ def error_in_progress_window(before, program, name, output, label):
     if failed:
         text = " ".join(rt.recognition(enlarged, "--psm", "6").split()) if seen else ""
         raise rt.Failure("the progress window shows no error and reads %r, without %r for %s" % (text, REFUSED, name))
-    # "Fortfahren" is the icon button in the window's bottom right corner.
-    geometry = dict(item.split("=") for item in rt.xdotool("getwindowgeometry", "--shell", window) if "=" in item)
-    rt.xdotool("mousemove", "--window", window, str(int(geometry["WIDTH"]) - 28), str(int(geometry["HEIGHT"]) - 22))
-    rt.xdotool("click", "1")
-    rt.wait_until("the progress window to close", lambda: window not in rt.visible_windows(), rt.STEP_TIMEOUT)
+    # "Fortfahren" is the icon button in the window's bottom right corner. On a loaded machine the window may
+    # still be growing to its full height when the error settles, so a click that does not close it is
+    # repeated where the button is then.
+    def continue_clicked():
+        if window not in rt.visible_windows():
+            return True
+        geometry = dict(item.split("=") for item in rt.xdotool("getwindowgeometry", "--shell", window) if "=" in item)
+        rt.xdotool("mousemove", "--window", window, str(int(geometry["WIDTH"]) - 28), str(int(geometry["HEIGHT"]) - 22))
+        rt.xdotool("click", "1")
+        return rt.wait_until_or_none(lambda: window not in rt.visible_windows(), 5.0)
+    rt.wait_until("the progress window to close", continue_clicked, rt.STEP_TIMEOUT)
     return name, enlarged
 
 
