@@ -131,5 +131,8 @@ void _QPreviewLabel::leaveEvent(QEvent* event)
 {
     emit leaveSignal();
     if (!m_bPaintMode) m_pMagnifierLabel->hide();
+    // The brush is drawn under the pointer on every move: without a paint now the last one stays on the
+    // picture, where it looks painted.
+    if (m_bPaintMode) update();
     QLabel::leaveEvent(event);
 }

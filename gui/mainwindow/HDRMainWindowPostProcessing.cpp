@@ -4,9 +4,11 @@
 // preset share the post-processing work buffers.
 #include <QAction>
 #include <QCoreApplication>
+#include <functional>
 
 #include "CDisplayPicture.h"
 #include "CEngineState.h"
+#include "CExposureLabel.h"
 #include "CExposureSeries.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
@@ -74,13 +76,35 @@ void HDRMainWindow::recalcShownPreset(bool now)
     if (d->m_pPostProcessingDockWidget) d->m_pPostProcessingDockWidget->UpdateRadarLabel(-1.0f, -1.0f);
 }
 
+namespace {
+
+// A preset tile's preview is computed at the size of its picture label, not of the whole tile with its
+// buttons and frame.
+QSize tilePreviewSize(QWidget* tile)
+{
+    if (auto* box = qobject_cast<HDRPresetGroupBox*>(tile)) return box->PreviewLabel()->size();
+    return tile ? tile->size() : QSize();
+}
+
+// A tile's label takes its preview as soon as it is computed: the result run that may follow uses the
+// same preview work buffer at the series' preview size.
+std::function<void()> showTilePreview(QWidget* tile)
+{
+    auto* box = qobject_cast<HDRPresetGroupBox*>(tile);
+    if (!box) return {};
+    return [box] { box->UpdateLabelPixmap(); };
+}
+
+}  // namespace
+
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile, bool preview)
 {
     HDRPresetTimerStopHelper pause(d->m_pPresetPreviewTimer);
     if (preset && series()) {
         if (!preview || preset->m_bRecalcRequested) editInDock(d->m_pPostProcessingDockWidget, preset, false);
         const auto run = preview ? CDocumentSession::ERun::ePreview : CDocumentSession::ERun::eFullSize;
-        showAppliedPreset(preset, preview, d->m_pSession->ApplyPreset(preset, run, tile ? tile->size() : QSize()));
+        showAppliedPreset(preset, preview,
+                          d->m_pSession->ApplyPreset(preset, run, tilePreviewSize(tile), showTilePreview(tile)));
     }
     ClearAllSelectedExposureDockStates();
 }
@@ -107,7 +131,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, QWidget* tile)
     editInDock(d->m_pPostProcessingDockWidget, preset, true);
     if (!IsRealTimeMode()) preset->m_bRecalcRequested = true;
     if (series()) {
-        const auto end = d->m_pSession->RunApplyPreset(preset, tile ? tile->size() : QSize());
+        const auto end = d->m_pSession->RunApplyPreset(preset, tilePreviewSize(tile), showTilePreview(tile));
         showAppliedPreset(preset, false, end == CDocumentSession::ERunEnd::eDone);
     }
     ClearAllSelectedExposureDockStates();
@@ -128,7 +152,6 @@ void HDRMainWindow::connectPresetsDock()
     connect(dock, static_cast<Preview>(&HDRPresetsDockWidget::updatePostProcessing), this,
             [this, dock](CPostProcessing* preset, HDRPresetGroupBox* tile, bool preview) {
                 updatePostProcessing(preset, tile, preview);
-                if (preview && tile) tile->UpdateLabelPixmap();
                 if (preview || !tile) return;
                 dock->resetCalculatedStates();
                 tile->m_bCurrentPreset = true;

@@ -59,7 +59,8 @@ void HDRMainWindow::paintFlat() { paintToolToggled(d->paintFlatAct); }
 
 void HDRMainWindow::paintErase() { paintToolToggled(d->paintEraseAct); }
 
-void HDRMainWindow::paintStamp() {}
+// The stamp and the brush sliders change the cursor and the size and opacity the view paints with.
+void HDRMainWindow::paintStamp() { d->m_pPaintTools->StartPainting(d->m_pImagePreview, d->m_pSession->WeightView()); }
 
 void HDRMainWindow::paintSizePlusMinus()
 {
@@ -70,6 +71,7 @@ void HDRMainWindow::paintSizePlusMinus()
     if (sender() == d->paintSizeMinusAct) v = std::max(0.0, v - step);
     if (sender() == d->paintSizePlusAct) v = std::min(static_cast<double>(slider->maximum()), v + step);
     slider->setValue(static_cast<int>(v + 0.5));
+    d->m_pPaintTools->StartPainting(d->m_pImagePreview, d->m_pSession->WeightView());
 }
 
 void HDRMainWindow::paintSizeSelect()
@@ -78,6 +80,7 @@ void HDRMainWindow::paintSizeSelect()
     for (QAction* a : {d->paintSizeSmallAct, d->paintSizeSmallMediumAct, d->paintSizeMediumAct,
                        d->paintSizeMediumLargeAct, d->paintSizeLargeAct})
         a->setChecked(a == s);
+    d->m_pPaintTools->StartPainting(d->m_pImagePreview, d->m_pSession->WeightView());
 }
 
 void HDRMainWindow::LoadSelectedQuillonVersionFromIni()
@@ -116,9 +119,15 @@ void HDRMainWindow::LoadAllQuillonSeriesIniInformation()
 void HDRMainWindow::showHeatmapClicked() {}
 void HDRMainWindow::alignDetailClicked() {}
 void HDRMainWindow::alignMikroClicked() {}
-void HDRMainWindow::weightSliderUpdated() {}
-void HDRMainWindow::brushOpacitySliderUpdated() {}
-void HDRMainWindow::brushSliderUpdated() {}
+
+// The weight view shows the blend of the weight colours the slider asks for.
+void HDRMainWindow::weightSliderUpdated()
+{
+    if (d->m_pSession->WeightView()) showResultImage();
+}
+
+void HDRMainWindow::brushOpacitySliderUpdated() { paintStamp(); }
+void HDRMainWindow::brushSliderUpdated() { paintStamp(); }
 
 // The add-on commands and start-up steps are the session's add-on registry's; the slot table is read once,
 // so an import or a removal takes effect at the next start.

@@ -316,12 +316,13 @@ CDocumentSession::ERunEnd CDocumentSession::RunShownPreset()
     return runEnd(RunPostProcessing(preset, ERun::eFullSize));
 }
 
-CDocumentSession::ERunEnd CDocumentSession::RunApplyPreset(CPostProcessing* preset, const QSize& tile)
+CDocumentSession::ERunEnd CDocumentSession::RunApplyPreset(CPostProcessing* preset, const QSize& tile,
+                                                           const std::function<void()>& tileDone)
 {
     RunScope run(m_pRunSteps, kPostProcessingSteps);
     if (!run.Open()) return ERunEnd::eRefused;
     run.PostProcessingStarted();
-    return runEnd(ApplyPreset(preset, ERun::eFullSize, tile));
+    return runEnd(ApplyPreset(preset, ERun::eFullSize, tile, tileDone));
 }
 
 int CDocumentSession::RunLoadFiles(const QStringList& paths)
@@ -413,7 +414,8 @@ bool CDocumentSession::RunPostProcessing(CPostProcessing* preset, ERun run)
     return done;
 }
 
-bool CDocumentSession::ApplyPreset(CPostProcessing* preset, ERun run, const QSize& tile)
+bool CDocumentSession::ApplyPreset(CPostProcessing* preset, ERun run, const QSize& tile,
+                                   const std::function<void()>& tileDone)
 {
     int w = 0, h = 0;
     const unsigned short* buffer = runSource(run, &w, &h);
@@ -423,8 +425,9 @@ bool CDocumentSession::ApplyPreset(CPostProcessing* preset, ERun run, const QSiz
         // The tile's own size: a small preview the shown result does not depend on.
         BusyScope busy(*this);
         preset->SetAccordingExposureSeries(m_pSeries);
-        if (m_workBuffers.Init(buffer, QSize(w, h), tile, true))
-            preset->Process(m_workBuffers, m_pSeries->m_uiWidth, m_pSeries->m_uiHeight, true);
+        if (m_workBuffers.Init(buffer, QSize(w, h), tile, true) &&
+            preset->Process(m_workBuffers, m_pSeries->m_uiWidth, m_pSeries->m_uiHeight, true) && tileDone)
+            tileDone();
     }
     if (preview && !requested) return false;
     if (preset != m_pShownPreset || requested) RunPostProcessing(preset, run);

@@ -127,8 +127,10 @@ public:
     // given size (when the run is a preview or a recalculation is requested and the tile has a
     // size), then, unless it is a preview run with no recalculation requested, its result at the
     // run's size (run again only for another preset or a requested recalculation), and it becomes
-    // the shown preset. True when the result is to be shown; false without a preset or picture.
-    bool ApplyPreset(CPostProcessing* preset, ERun run, const QSize& tile);
+    // the shown preset. tileDone runs right after the tile's preview, while the preview work buffer
+    // still holds it (the result run that may follow replaces it). True when the result is to be
+    // shown; false without a preset or picture.
+    bool ApplyPreset(CPostProcessing* preset, ERun run, const QSize& tile, const std::function<void()>& tileDone = {});
     // A preset tile's own preview: the series' preview picture fitted into size and processed by
     // preset on the preview work buffer (the shown preset stays). False without a preset, series
     // preview or size, or when the run was cancelled.
@@ -153,7 +155,7 @@ public:
     // recalculation was requested (eSkipped otherwise, and without a shown preset).
     ERunEnd RunShownPreset();
     // ApplyPreset(preset, full size, tile) as a run: eDone when the result is to be shown.
-    ERunEnd RunApplyPreset(CPostProcessing* preset, const QSize& tile);
+    ERunEnd RunApplyPreset(CPostProcessing* preset, const QSize& tile, const std::function<void()>& tileDone = {});
     // LoadFiles and AddExposures as a run of the load options' progress categories: the exposures the
     // document holds afterwards, 0 when refused (the document is left as it was).
     int RunLoadFiles(const QStringList& paths);

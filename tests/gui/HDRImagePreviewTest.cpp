@@ -339,6 +339,23 @@ TEST_F(ImagePreview, PaintModeCollectsOneStrokePerPress)
     EXPECT_FALSE(swapped[1][0].toBool());
     EXPECT_EQ(HBar()->value(), h0);
 
+    // The pointer leaving the picture takes the brush drawn under it away.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    QApplication::processEvents();
+    Label()->installEventFilter(&counter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(Label(), &leave);
+    QApplication::processEvents();
+    Label()->removeEventFilter(&counter);
+    EXPECT_GE(counter.paints, 1);
+
     // Leaving paint mode resets the brush and drops an unfinished stroke.
     sendMouse(Label(), QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
     m_preview->EnablePaintMode(false, QCursor(), 0.5f, 0.25f, 255, 0, 0);

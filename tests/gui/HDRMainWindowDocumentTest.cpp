@@ -37,6 +37,7 @@
 #include "COptions.h"
 #include "COptionsStore.h"
 #include "CWindowRegistry.h"
+#include "HDRCursor.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDROperatorDockWidget.h"
@@ -49,6 +50,8 @@
 #include "MainWindowParts.h"
 #include "ModelTestSupport.h"
 #include "MP_Settings.h"
+#include "PreviewLabel.h"
+#include "PreviewScrollArea.h"
 #include "ResourcesInit.h"
 #include "SRawModuleData.h"
 #include "ScriptedPrompt.h"
@@ -414,6 +417,63 @@ TEST_F(DocumentTest, TheWeightViewFollowsTheExposuresOfEachColour)
     EXPECT_FALSE(window->Session().WeightView());
     EXPECT_EQ(Part<HDRImagePreview>(window, "m_pImagePreview")->Pixmap().toImage(),
               HDRPixmapCreator::FromPicture(window->Session().MergeViewPicture(false, 0.0f)).toImage());
+}
+
+TEST_F(DocumentTest, TheWeightViewsBlendSliderBrushSizeAndStampTakeEffectAtOnce)
+{
+    LoadDocument(600, 520);
+    window->show();
+    QApplication::processEvents();
+    Part(window, "editWeightMapsAct")->setEnabled(true);
+    Part(window, "editWeightMapsAct")->trigger();
+    auto* view = Part<HDRImagePreview>(window, "m_pImagePreview");
+    view->actualSizeClicked();
+
+    // The blend slider: at full the view shows the weight colours, back at zero what it showed before.
+    const QImage zero = view->Pixmap().toImage();
+    view->weightFullClicked();
+    EXPECT_NE(view->Pixmap().toImage(), zero);
+    EXPECT_EQ(view->Pixmap().toImage(),
+              HDRPixmapCreator::FromPicture(window->Session().MergeViewPicture(true, 1.0f)).toImage());
+    view->weightZeroClicked();
+    EXPECT_EQ(view->Pixmap().toImage(), zero);
+
+    // The brush size: a click paints a dab as wide as the size the slider shows, 5 % of the longer side times
+    // 4 (0.99 s + 0.01): 60.6 pixels at the start value 0.5, about 25 after ten steps down.
+    const int green = int(document->m_vExposures.indexOf(window->Session().WeightColorExposures()[1]));
+    ASSERT_GE(green, 0);
+    Part(window, "paintColorGreenAct")->trigger();
+    Part(window, "paintBrushAct")->trigger();
+    auto* label = view->findChild<_QPreviewLabel*>();
+    ASSERT_NE(label, nullptr);
+    const auto dabWidth = [&](const QPoint& at) {
+        const int w = int(document->m_uiWidth);
+        const short* map = document->At(green)->m_psManualWeight;
+        const std::vector<short> before =
+            map ? std::vector<short>(map + at.y() * w, map + (at.y() + 1) * w) : std::vector<short>(std::size_t(w), 0);
+        QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, at);
+        map = document->At(green)->m_psManualWeight;
+        int changed = 0;
+        for (int x = 0; map && x < w; ++x) changed += map[at.y() * w + x] != before[std::size_t(x)];
+        return changed;
+    };
+    const double side = 600.0;
+    const double sizeAtStart = side * 0.05 * 4.0 * (0.99 * view->GetBrushSliderValue() + 0.01);
+    const int wide = dabWidth(QPoint(150, 150));
+    ASSERT_GT(wide, 0) << "the click painted nothing";
+    for (int i = 0; i < 10; ++i) Part(window, "paintSizeMinusAct")->trigger();
+    const double sizeAfter = side * 0.05 * 4.0 * (0.99 * view->GetBrushSliderValue() + 0.01);
+    ASSERT_LT(sizeAfter, sizeAtStart * 0.6);
+    const int narrow = dabWidth(QPoint(400, 350));
+    EXPECT_NEAR(double(narrow) / wide, sizeAfter / sizeAtStart, 0.1) << wide << " then " << narrow;
+
+    // The stamp shows its own cursor as soon as it is switched on.
+    Part(window, "paintStampAct")->trigger();
+    ASSERT_TRUE(Part(window, "paintStampAct")->isChecked());
+    auto* area = view->findChild<_QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->cursor().pixmap().toImage(), HDRCursor::PaintStamp.pixmap().toImage());
 }
 
 TEST_F(DocumentTest, FirstImageAfterLoadingIsTheOneTheOptionsNameAtThatMoment)

@@ -646,6 +646,31 @@ TEST_F(Recalc, AGeometryRefreshRecalculatesTheShownResultFromTheNewMerge)
     EXPECT_FALSE(m_preview->Pixmap().toImage() == before) << "the central picture still shows the old merge";
 }
 
+TEST_F(Recalc, ARecalculatedPresetsTileShowsItsOwnPreviewNotTheResult)
+{
+    // After a retouch window the applied preset is due for a recalculation and the previews start again:
+    // its tile is computed at the tile's size, then the result at the preview size on the same work
+    // buffer. The tile must keep the picture fitted into it, not a 1:1 cut-out of the result.
+    auto* presets = Registered<HDRPresetsDockWidget>(m_window, CWindowRegistry::ePresetsDock);
+    Part(m_window, "postProcessingAct")->trigger();
+    ASSERT_GE(presets->Tiles().size(), 2);
+    HDRPresetGroupBox* tile = presets->Tiles()[1];
+    presets->LabelClicked(tile);
+    ASSERT_EQ(m_window->ShownPostProcessing(), tile->m_pPostProcessing);
+    const QSize label = tile->PreviewLabel()->size();
+    const QSize result(int(m_series->m_uiPreviewWidth), int(m_series->m_uiPreviewHeight));
+    ASSERT_TRUE(result.width() > label.width() || result.height() > label.height());
+
+    tile->m_pPostProcessing->m_bRecalcRequested = true;
+    presets->CreateAllPreviews(true);
+    const QSize shown = tile->PreviewLabel()->pixmap().size();
+    EXPECT_LE(shown.width(), label.width());
+    EXPECT_LE(shown.height(), label.height());
+    EXPECT_TRUE(shown.width() == label.width() || shown.height() == label.height())
+        << "not fitted: " << shown.width() << " x " << shown.height();
+    EXPECT_EQ(m_window->Session().WorkBuffers().Size(true), result);
+}
+
 TEST_F(Recalc, CompareViewIsRefreshedOnlyFromTheGuiThread)
 {
     m_window->updateDockWidgets(HDRMainWindow::eOPERATOR_DOCK);
