@@ -126,6 +126,8 @@ protected:
     {
         BRELVIO_REQUIRE_SHARED("tools/make_bracket.py");
         ASSERT_EQ(s_files.size(), 3) << "make_bracket.py needs python3-numpy and python3-opencv";
+        // Starting the options writes the language below the home folder: the work folder stands for it.
+        qputenv("HOME", QByteArray::fromStdString(m_work.path().string()));
         COptions::getInstance()->m_bPreviewBuffer = false;  // the full-size pictures
         CEngineState::SetCreateHistoryMode(0);
         m_preset.SetSettingsPath(QString(BRELVIO_DATA_DIR) + "/settings/pp_v2_0_natuerlich.ini");
@@ -133,6 +135,7 @@ protected:
     }
     void TearDown() override
     {
+        qputenv("HOME", m_oldHome);
         COptions::getInstance()->m_bPreviewBuffer = m_preview;
         CEngineState::SetCreateHistoryMode(m_history);
         CEngineState::SetDisplayGammaHDRMode(m_hdrGamma);
@@ -149,6 +152,7 @@ protected:
     const int m_history = MP_UI_GetCreateHistoryMode();
     const bool m_hdrGamma = CEngineState::DisplayGammaHDRMode();
     ModelTest::ScopedWindowSettings m_settings{ModelTest::PlainLoadOptions()};
+    const QByteArray m_oldHome = qgetenv("HOME");
     TestSupport::TempDir m_work;
     CPostProcessing m_preset;
 };
