@@ -28,9 +28,10 @@ def fail(message):
     sys.exit(1)
 
 
-def run_driver(driver, *arguments):
+def run_driver(driver, home, *arguments):
+    """Runs the driver with home as its home folder: its options and language file go there."""
     result = subprocess.run([driver] + list(arguments), stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                            text=True, timeout=600)
+                            text=True, timeout=600, env=dict(os.environ, HOME=home))
     lines = result.stdout.splitlines()
     if result.returncode != 0:
         fail("the driver ended with %d:\n%s" % (result.returncode, "\n".join(lines[-40:])))
@@ -64,7 +65,7 @@ def main():
         os.makedirs(jpegs)
         os.makedirs(floats)
 
-        lines = run_driver(driver, "--source", folder, "--target", jpegs)
+        lines = run_driver(driver, work, "--source", folder, "--target", jpegs)
         with open(os.path.join(output, "jpeg-run.log"), "w", encoding="utf-8") as f:
             f.write("\n".join(lines) + "\n")
         if "series 3" not in lines:
@@ -81,12 +82,12 @@ def main():
                 fail("%s reads as %r" % (name, described))
 
         # The same folder again: nothing replaced, the names numbered from 0.
-        again = run_driver(driver, "--source", folder, "--target", jpegs)
+        again = run_driver(driver, work, "--source", folder, "--target", jpegs)
         numbered = sorted(t + "_0.jpg" for t in TITLES)
         if wrote(again) != numbered or len(os.listdir(jpegs)) != 6:
             fail("second run wrote %s, folder %s" % (wrote(again), sorted(os.listdir(jpegs))))
 
-        lines = run_driver(driver, "--source", folder, "--target", floats, "--hdr32")
+        lines = run_driver(driver, work, "--source", folder, "--target", floats, "--hdr32")
         with open(os.path.join(output, "float-run.log"), "w", encoding="utf-8") as f:
             f.write("\n".join(lines) + "\n")
         expected = sorted(t + ".exr" for t in TITLES)
