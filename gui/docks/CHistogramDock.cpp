@@ -36,8 +36,11 @@ CHistogramDock::CHistogramDock(CDocumentSession& session, IPrompt&, const QStrin
     : HDRDockWidget(title, parent), m_session(session)
 {
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    setFixedWidth(kDockWidth);
+    Content()->setFixedWidth(kDockWidth - 10);
     ContentLayout()->setSizeConstraint(QLayout::SetFixedSize);
     auto* row = new QHBoxLayout;
+    row->setSpacing(2);
     ContentLayout()->addLayout(row);
     for (int i = 0; i < 5; ++i) {
         const SSwitch& s = kSwitches[i];

@@ -17,6 +17,8 @@ class _QLabel;
 class CHistogramDock : public HDRDockWidget {
     Q_OBJECT
 public:
+    // Wider than the other side docks: the row of switches needs it in every language.
+    static constexpr int kDockWidth = 312;
     static constexpr int kLabelWidth = 270;
     static constexpr int kLabelHeight = 160;
     static constexpr int kIconWidth = 32;

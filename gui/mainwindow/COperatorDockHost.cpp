@@ -58,7 +58,7 @@ QString COperatorDockHost::DialogStartFolder() const
 {
     const COptionsStore& options = m_session.Options();
     if (!options.GetPath(COptionsStore::ePATH_RESULTS).isEmpty()) return options.GetPath(COptionsStore::ePATH_PRESETS);
-    return m_window.pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+    return m_window.rememberedDialogFolder();
 }
 
 void COperatorDockHost::SendToImportApplication() { m_window.SendToImportApplication(); }

@@ -33,6 +33,12 @@ QString HDRMainWindow::pathfromFolderSettings(const QString& key) const
     return d->m_pSession->DialogFolders().Value(key);
 }
 
+QString HDRMainWindow::rememberedDialogFolder() const
+{
+    const QString remembered = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+    return remembered.isEmpty() ? picturesFolder() : remembered;
+}
+
 void HDRMainWindow::pathToFolderSettings(QString path, const QString& key, bool isFile)
 {
     d->m_pSession->DialogFolders().SetValue(key, std::move(path), isFile);

@@ -585,6 +585,9 @@ public:
     void LoadFromHistoryEntry(const QString& entryPath);
 
     QString pathfromFolderSettings(const QString& key) const;
+    // The remembered "lastDialogPath", else the pictures folder (or the home folder): where the
+    // dialogs without a kind of their own start.
+    QString rememberedDialogFolder() const;
     void pathToFolderSettings(QString path, const QString& key, bool isFile);
     QString fileFilterFromSettings() const;
     void fileFilterToSettings(const QString& filter);

@@ -157,12 +157,12 @@ void HDRMainWindow::connectPresetsDock()
                 tile->m_bCurrentPreset = true;
             });
     connect(dock, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
-    dock->SetRememberedFolderSource([this] { return pathfromFolderSettings(QStringLiteral("lastDialogPath")); });
+    dock->SetRememberedFolderSource([this] { return rememberedDialogFolder(); });
     CPresetGallery::SHooks gallery;
     gallery.togglePreviewMode = [this] {
         if (d->m_pImagePreview) d->m_pImagePreview->TogglePreviewMode();
     };
-    gallery.rememberedFolder = [this] { return pathfromFolderSettings(QStringLiteral("lastDialogPath")); };
+    gallery.rememberedFolder = [this] { return rememberedDialogFolder(); };
     dock->SetGalleryHooks(std::move(gallery));
     connect(dock, &HDRPresetsDockWidget::shopClicked, this, &HDRMainWindow::homepage);
 }

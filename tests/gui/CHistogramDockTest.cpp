@@ -6,11 +6,14 @@
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 #include "CDocumentSession.h"
 #include "CExposureSeries.h"
 #include "CHistogramDock.h"
+#include "BrelvioTestPaths.h"
 #include "CPostProcessing.h"
 #include "HDRPixmapCreator.h"
 #include "LoadedSession.h"
@@ -91,4 +94,33 @@ TEST(HistogramDock, FollowsTheSessionsView)
     session.Close();
     EXPECT_TRUE(dock->HistogramLabel()->pixmap().isNull());
     EXPECT_TRUE(icons.last()[0].value<QPixmap>().isNull());
+}
+
+TEST(HistogramDock, SwitchesShowTheirWholeTextInEveryLanguage)
+{
+    for (const char* locale : {"", "brelvio_en_GB", "brelvio_fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator translator;
+        if (*locale) {
+            ASSERT_TRUE(translator.load(QString::fromLatin1(locale), QString(BRELVIO_DATA_DIR) + "/translations/"));
+            ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+        }
+        QTemporaryDir dir;
+        CDocumentSession session(dir.path() + "/");
+        ScriptedPrompt prompt;
+        QMainWindow window;
+        auto* dock = new CHistogramDock(session, prompt, "HDR-Histogramm", &window);
+        dock->setFloating(true);
+        dock->show();
+        QCoreApplication::processEvents();
+        const QWidget* viewport = dock->Content()->parentWidget();
+        for (int i = 0; i < 5; ++i) {
+            const QCheckBox* box = dock->Switch(i);
+            SCOPED_TRACE(box->text().toStdString());
+            EXPECT_GE(box->width(), box->sizeHint().width());
+            EXPECT_LE(box->mapTo(viewport, QPoint(box->width(), 0)).x(), viewport->width());
+        }
+        EXPECT_LE(dock->HistogramLabel()->mapTo(viewport, QPoint(270, 0)).x(), viewport->width());
+        if (*locale) QCoreApplication::removeTranslator(&translator);
+    }
 }

@@ -42,6 +42,7 @@
 #include "HDRMainWindow.h"
 #include "HDROperatorDockWidget.h"
 #include "HDRPostProcessingDockWidget.h"
+#include "HDRPresetsDockWidget.h"
 #include "HDRPixmapCreator.h"
 #include "HDRSlider.h"
 #include "LoadOptionsFile.h"
@@ -160,6 +161,13 @@ TEST_F(DocumentTest, FileDialogsStartInTheRememberedOrDefaultFolder)
     ASSERT_FALSE(QDir(pictures).exists());
     prompt.files = {QStringList()};
     EXPECT_EQ(w->ImageFileDialog(), "");
+    ASSERT_EQ(prompt.fileAsked.size(), 1u);
+    EXPECT_EQ(prompt.fileAsked[0].path, QDir::homePath());
+    prompt.fileAsked.clear();
+    // The preset exchange starts there too, not in the working folder.
+    auto* presets = Registered<HDRPresetsDockWidget>(w, CWindowRegistry::ePresetsDock);
+    prompt.files = {QStringList()};
+    presets->importButtonClicked();
     ASSERT_EQ(prompt.fileAsked.size(), 1u);
     EXPECT_EQ(prompt.fileAsked[0].path, QDir::homePath());
     prompt.fileAsked.clear();
