@@ -188,7 +188,8 @@ class Program:
         self.process = subprocess.Popen([program, *arguments], env=environment, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT, text=True, errors="replace",
                                         preexec_fn=(lambda: os.sched_setaffinity(0, cpus)) if cpus else None)
-        threading.Thread(target=self._read, daemon=True).start()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
 
     def _read(self):
         for line in self.process.stdout:
@@ -223,6 +224,10 @@ class Program:
             code = self.process.wait(timeout)
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end")
+        # The reader may still be taking the last lines from the pipe when the process has ended (on a loaded
+        # machine the host's closing lines were missed): it ends at the pipe's end, which a child of the
+        # program may hold open, hence the bound.
+        self.reader.join(10)
         self._collect()
         return code
 
