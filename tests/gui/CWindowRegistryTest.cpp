@@ -49,6 +49,15 @@ protected:
         HDRCursor::Init();
     }
 
+    void SetUp() override
+    {
+        // The windows that write per-user files (the preset combiner's temporary presets) write
+        // them below the home folder: the settings folder stands for it.
+        qputenv("HOME", m_settings.path().toLocal8Bit());
+    }
+    void TearDown() override { qputenv("HOME", m_oldHome); }
+
+    const QByteArray m_oldHome = qgetenv("HOME");
     QTemporaryDir m_settings;
     CDocumentSession m_session{m_settings.path() + "/"};
     ScriptedPrompt m_prompt;
