@@ -196,7 +196,7 @@ TEST(CStencilPainter, BelowTheEditThresholdTheStencilGroupFadesAndOnlyViewContro
         bool newButton, zoomIn, zoomOut, enable, move, moveShift, select, size;
     };
     State open{}, zoomedOut{}, zoomedBack{}, left{};
-    bool sourcesShown = false;
+    bool sourcesShown = false, inAfterLeave = true;
     const auto state = [&] {
         return State{f.window.EditView()->IsStencilEditEnabled(),
                      f.window.m_pStencilGroup->GetOpacity(),
@@ -220,6 +220,7 @@ TEST(CStencilPainter, BelowTheEditThresholdTheStencilGroupFadesAndOnlyViewContro
         f.window.m_pZoomSlider->SetValueFloat(1.0f, false);
         zoomedBack = state();
         f.leave();
+        inAfterLeave = f.window.IsMouseInWindow();
         left = state();
         f.window.close();
     });
@@ -236,7 +237,7 @@ TEST(CStencilPainter, BelowTheEditThresholdTheStencilGroupFadesAndOnlyViewContro
     EXPECT_TRUE(zoomedBack.editing) << "the zoom slider keeps working";
     EXPECT_EQ(zoomedBack.opacity, 1.0f);
 
-    EXPECT_FALSE(f.window.IsMouseInWindow());
+    EXPECT_FALSE(inAfterLeave);
     EXPECT_TRUE(left.zoomIn && left.zoomOut) << "zoom works wherever the pointer is";
     EXPECT_FALSE(left.enable || left.move || left.moveShift || left.select || left.size);
 }

@@ -723,6 +723,7 @@ TEST(PreviewInMainWindow, CentralViewToolBarsAndRadiusGauge)
         MP_UI_SetRadiusDisplayMode(0);
         MP_UI_SetActualRadiusSize(0.0f);
     }
+    COptions::getInstance()->m_bPreviewBuffer = true;
     qputenv("HOME", oldHome);
 }
 

@@ -28,6 +28,7 @@
 #include "CEngineLink.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
+#include "COptions.h"
 #include "COptionsStore.h"
 #include "CRestorePoints.h"
 #include "CStencilPainter.h"
@@ -123,6 +124,7 @@ protected:
     void TearDown() override
     {
         w.reset();
+        COptions::getInstance()->m_bPreviewBuffer = true;
         CRestorePoints::SetFreeSpaceSource({});
         CEngineLink::SetSaveTimeline(m_saveTimeline);
         qputenv("HOME", m_oldHome);
@@ -148,7 +150,11 @@ TEST_F(MainWindowProject, SavedProjectOpensWithTheSamePixels)
     std::vector<std::vector<short>> maps;
     for (const CExposure* e : w->ExposureSeries()->m_vExposures)
         maps.emplace_back(e->m_psManualWeight, e->m_psManualWeight + kW * kH);
+    // The results are compared at full size, where the merge writes the series' own buffer (an
+    // opened project starts in the preview mode).
+    w->previewModeToggled(false);
     const auto result = pixels(w->ExposureSeries()->m_pusBuffer, n);
+    ASSERT_NE(result, std::vector<unsigned short>(n, 0));
 
     w->setProjectPath(Project());
     ASSERT_TRUE(w->saveProjectFile());
@@ -176,8 +182,9 @@ TEST_F(MainWindowProject, SavedProjectOpensWithTheSamePixels)
         const short* map = w->ExposureSeries()->m_vExposures[k]->m_psManualWeight;
         EXPECT_EQ(std::vector<short>(map, map + kW * kH), maps[k]) << k;
     }
-    EXPECT_EQ(pixels(w->ExposureSeries()->m_pusBuffer, n), result);  // the merge gives the same result
     EXPECT_FALSE(Part(w, "saveProjectAct")->isEnabled());
+    w->previewModeToggled(false);
+    EXPECT_EQ(pixels(w->ExposureSeries()->m_pusBuffer, n), result);  // the merge gives the same result
     EXPECT_TRUE(m_prompt.asked.empty());
 }
 
