@@ -83,7 +83,7 @@ TEST(HDRAboutWindowTest, OkAndProgramCloseEndTheRun)
     // A run the action does not end is ended here and fails.
     auto runWith = [&w](std::function<void()> action) {
         QTimer::singleShot(0, action);
-        QTimer::singleShot(500, [&w] {
+        QTimer::singleShot(500, &w, [&w] {
             if (w.isVisible()) {
                 ADD_FAILURE() << "the window is still open";
                 w.done(-5);

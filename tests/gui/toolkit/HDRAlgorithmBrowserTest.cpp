@@ -85,7 +85,7 @@ public:
     int run(const std::function<void()>& action)
     {
         QTimer::singleShot(0, action);
-        QTimer::singleShot(1000, [this] {
+        QTimer::singleShot(1000, &browser, [this] {
             if (browser.isVisible()) {
                 ADD_FAILURE() << "the browser is still open";
                 browser.done(-5);

@@ -24,11 +24,12 @@ protected:
     // Runs the window modally; action acts on it once it is shown. Returns the selected index.
     int run(const std::function<void(HDRGradientWindow&)>& action)
     {
-        QTimer::singleShot(0, [this, action] {
+        QTimer::singleShot(0, &window, [this, action] {
             EXPECT_TRUE(window.isVisible());
             action(window);
-            // Whatever the action did, the run must end.
-            QTimer::singleShot(200, [this] {
+            // Whatever the action did, the run must end. The check goes with the window: it must
+            // not fire in a later test's event loop.
+            QTimer::singleShot(200, &window, [this] {
                 if (window.isVisible()) {
                     ADD_FAILURE() << "the window is still open";
                     window.reject();
