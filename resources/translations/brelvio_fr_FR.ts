@@ -3602,7 +3602,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Filtres de post-traitement</translation>
+        <translation>Filtres post-traitement</translation>
     </message>
     <message>
         <source>gewählte Filter</source>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -15,10 +16,12 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
+#include "BrelvioTestPaths.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
@@ -129,6 +132,27 @@ TEST(HDRPostProcessingDockWidget, ConstructionLogsItsStepsAndBuildsTheCatalogue)
         for (int r = 0; r < rows; ++r) d.dock->StackList()->addItem(QString::number(r));
         d.dock->updateListHeader();
         EXPECT_EQ(d.dock->StackList()->height(), height) << rows;
+    }
+}
+
+TEST(HDRPostProcessingDockWidget, SectionTitlesWithTheirCountsShowWholeInEveryLanguage)
+{
+    for (const char* locale : {"de_DE", "en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(locale),
+                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
+        QApplication::installTranslator(&translator);
+        {
+            Dock d;
+            for (HDRCollapsible* section : {d.dock->ToneMappingSection(), d.dock->FilterSection()}) {
+                QLabel* title = section->TitleLabel();
+                title->ensurePolished();
+                ASSERT_TRUE(title->text().contains(QLatin1Char('('))) << title->text().toStdString();
+                EXPECT_GE(title->width(), title->sizeHint().width()) << title->text().toStdString();
+            }
+        }
+        QApplication::removeTranslator(&translator);
     }
 }
 
