@@ -5198,7 +5198,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>Tonemapping Color Constancy</source>
-        <translation>Mappage de tons constance des couleurs</translation>
+        <translation>Mappage de tons constance couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex</source>

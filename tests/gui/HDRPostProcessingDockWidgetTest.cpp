@@ -1,6 +1,6 @@
 // The post-processing dock offscreen: construction with its timing lines and the catalogue built from the
 // definition files and add-ons, the pages, the catalogue lists with their filters and search, and the dock-wide
-// switches.
+// switches; its section titles and operator names whole in every language.
 #include "HDRPostProcessingDockWidget.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QRegularExpression>
@@ -26,6 +27,7 @@
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CPostProcessing.h"
+#include "CTheme.h"
 #include "HDRCollapsible.h"
 #include "HDRPositionPicker.h"
 #include "HDRPositionPickerLabel.h"
@@ -135,7 +137,7 @@ TEST(HDRPostProcessingDockWidget, ConstructionLogsItsStepsAndBuildsTheCatalogue)
     }
 }
 
-TEST(HDRPostProcessingDockWidget, SectionTitlesWithTheirCountsShowWholeInEveryLanguage)
+TEST(HDRPostProcessingDockWidget, SectionTitlesAndOperatorNamesShowWholeInEveryLanguage)
 {
     for (const char* locale : {"de_DE", "en_GB", "fr_FR"}) {
         SCOPED_TRACE(locale);
@@ -145,11 +147,30 @@ TEST(HDRPostProcessingDockWidget, SectionTitlesWithTheirCountsShowWholeInEveryLa
         QApplication::installTranslator(&translator);
         {
             Dock d;
+            // In the program's theme, as the main window styles its docks.
+            QFile css(QStringLiteral(":/styles/style_flat.css"));
+            ASSERT_TRUE(css.open(QIODevice::ReadOnly));
+            d.dock->setStyleSheet(
+                GUI::CTheme::Replace(QString::fromUtf8(css.readAll()), GUI::CTheme::SchemeChoice(2, 0)));
+            d.dock->show();
+            QApplication::processEvents();
+            // The section titles with their counts.
             for (HDRCollapsible* section : {d.dock->ToneMappingSection(), d.dock->FilterSection()}) {
                 QLabel* title = section->TitleLabel();
-                title->ensurePolished();
                 ASSERT_TRUE(title->text().contains(QLatin1Char('('))) << title->text().toStdString();
                 EXPECT_GE(title->width(), title->sizeHint().width()) << title->text().toStdString();
+            }
+            // The operator names of both lists: the list shortens a longer one with an ellipsis.
+            for (QListWidget* list : std::initializer_list<QListWidget*>{d.dock->ToneMappingList(),
+                                                                          d.dock->PostProcessList()}) {
+                const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+                for (int i = 0; i < list->count(); ++i) {
+                    const QListWidgetItem* item = list->item(i);
+                    if (item->isHidden()) continue;
+                    EXPECT_GE(list->viewport()->width(),
+                              list->fontMetrics().horizontalAdvance(item->text()) + margins)
+                        << item->text().toStdString();
+                }
             }
         }
         QApplication::removeTranslator(&translator);
