@@ -13218,11 +13218,11 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
-        <translation>tooltip Timeline-Punkt einladen</translation>
+        <translation>Zu diesem Undopunkt zurückkehren</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
-        <translation>tooltip Timeline-Punkt löschen</translation>
+        <translation>Diesen Undopunkt löschen</translation>
     </message>
 </context>
 <context>
