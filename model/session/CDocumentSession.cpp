@@ -18,6 +18,7 @@
 #include "CImageLoader.h"
 #include "CLoadRequest.h"
 #include "CLoadThread.h"
+#include "COptions.h"
 #include "COptionsStore.h"
 #include "CPicturePng.h"
 #include "CPostProcessing.h"
@@ -666,7 +667,8 @@ CDocumentSession::ERestorePoint CDocumentSession::WriteRestorePoint(int n, const
         CPicturePng::Write(points.Folder(n) + "undo.png", boxed.data(), width, height);
     // Listed also without its pictures (a black thumbnail): the list and the folders keep one numbering.
     points.WriteThumbnail(n, thumbnail.data());
-    const QString text = CRestorePoints::DateTimeText(QDateTime::currentDateTime());
+    const QString text =
+        CRestorePoints::DateTimeText(QDateTime::currentDateTime(), QLocale(COptions::getInstance()->GetLocale()));
     points.AddItem(thumbnail.data(), n, text);
     points.WriteDateTime(n, text);
     return ERestorePoint::eWritten;
