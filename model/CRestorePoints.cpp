@@ -280,7 +280,8 @@ QString CRestorePoints::IconName(int level)
     return QString::asprintf("UndoLaden%02d", level + 1);
 }
 
-QString CRestorePoints::DateTimeText(const QDateTime& when)
+QString CRestorePoints::DateTimeText(const QDateTime& when, const QLocale& language)
 {
-    return when.date().toString() + " - " + when.time().toString();
+    return language.toString(when.date(), QStringLiteral("ddd MMM d yyyy")) + " - " +
+           when.time().toString(QStringLiteral("HH:mm:ss"));
 }

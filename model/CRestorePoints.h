@@ -9,6 +9,7 @@
 // Threading: GUI thread only.
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -97,8 +98,9 @@ public:
     static QSize FitSize(int w, int h, int W, int H);
     // The icon of the get-restore-point action for a level.
     static QString IconName(int level);
-    // "<date> - <time>" in the default text formats.
-    static QString DateTimeText(const QDateTime& when);
+    // "<date> - <time>": the date with its short day and month names in the given language (the
+    // default text format's order), the time as hours, minutes and seconds.
+    static QString DateTimeText(const QDateTime& when, const QLocale& language);
 
 private:
     QString m_sSettingsPath;

@@ -666,7 +666,8 @@ CDocumentSession::ERestorePoint CDocumentSession::WriteRestorePoint(int n, const
         CPicturePng::Write(points.Folder(n) + "undo.png", boxed.data(), width, height);
     // Listed also without its pictures (a black thumbnail): the list and the folders keep one numbering.
     points.WriteThumbnail(n, thumbnail.data());
-    const QString text = CRestorePoints::DateTimeText(QDateTime::currentDateTime());
+    // Dated with the system's day and month names, as the history store dates its entries.
+    const QString text = CRestorePoints::DateTimeText(QDateTime::currentDateTime(), QLocale::system());
     points.AddItem(thumbnail.data(), n, text);
     points.WriteDateTime(n, text);
     return ERestorePoint::eWritten;

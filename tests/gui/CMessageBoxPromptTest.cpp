@@ -1,13 +1,23 @@
-// The program's prompt: the message box it shows answers Escape with the question's escape button.
+// The program's prompt: the message box it shows answers Escape with the question's escape button; the
+// file dialog it opens speaks the program's language.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <QTreeView>
 #include <QWidget>
 
+#include "BrelvioTestPaths.h"
 #include "CMessageBoxPrompt.h"
 
 namespace {
@@ -55,5 +65,56 @@ TEST(CMessageBoxPrompt, EscapeAnswersWithTheEscapeButton)
         pressInBox(Qt::Key_Escape, &stayedOpen);
         EXPECT_EQ(prompt.Ask(q), c.answer);
         EXPECT_EQ(stayedOpen, c.stayedOpen);
+    }
+}
+
+TEST(CMessageBoxPrompt, FileDialogsSpeakTheProgramsLanguage)
+{
+    // What the dialog shows: its three labels, its two buttons, the list's column titles.
+    struct Case {
+        const char* locale;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {"de_DE", {"Suchen in:", "Datei&name:", "Dateityp:", "Speichern", "Abbrechen", "Name", "Größe", "Typ"}},
+        {"fr_FR", {"Regarder dans :", "&Nom du fichier :", "Type de fichier :", "Enregistrer", "Annuler", "Nom",
+                   "Taille", "Type"}},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QWidget parent;
+    CMessageBoxPrompt prompt(&parent);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(c.locale),
+                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
+        QApplication::installTranslator(&translator);
+        QStringList shown;
+        QTimer::singleShot(200, [&shown] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+                auto* widget = dialog->findChild<QLabel*>(label);
+                shown << (widget != nullptr ? widget->text() : QString());
+            }
+            auto* box = dialog->findChild<QDialogButtonBox*>();
+            for (QDialogButtonBox::StandardButton which : {QDialogButtonBox::Save, QDialogButtonBox::Cancel}) {
+                QPushButton* button = box != nullptr ? box->button(which) : nullptr;
+                shown << (button != nullptr ? button->text() : QString());
+            }
+            auto* list = dialog->findChild<QTreeView*>();
+            for (int column = 0; column < 3; ++column)
+                shown << (list != nullptr ? list->model()->headerData(column, Qt::Horizontal).toString() : QString());
+            dialog->reject();
+        });
+        IPrompt::SFileQuestion q;
+        q.mode = IPrompt::EFileMode::eSaveFile;
+        q.title = QStringLiteral("Ergebnisbild speichern");
+        q.path = folder.path() + "/result.jpg";
+        q.filter = QStringLiteral("Jpeg 8-Bit (*.jpg)");
+        EXPECT_TRUE(prompt.AskFiles(q, nullptr).isEmpty());
+        QApplication::removeTranslator(&translator);
+        EXPECT_EQ(shown.join(" | ").toStdString(), c.texts.join(" | ").toStdString());
     }
 }

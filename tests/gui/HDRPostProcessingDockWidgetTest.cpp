@@ -1,10 +1,11 @@
 // The post-processing dock offscreen: construction with its timing lines and the catalogue built from the
 // definition files and add-ons, the pages, the catalogue lists with their filters and search, and the dock-wide
-// switches.
+// switches; its section titles and operator names whole in every language.
 #include "HDRPostProcessingDockWidget.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -14,15 +15,19 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
+#include "BrelvioTestPaths.h"
 #include "CComboBox.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CPostProcessing.h"
+#include "CTheme.h"
 #include "HDRCollapsible.h"
 #include "HDRPositionPicker.h"
 #include "HDRPositionPickerLabel.h"
@@ -129,6 +134,46 @@ TEST(HDRPostProcessingDockWidget, ConstructionLogsItsStepsAndBuildsTheCatalogue)
         for (int r = 0; r < rows; ++r) d.dock->StackList()->addItem(QString::number(r));
         d.dock->updateListHeader();
         EXPECT_EQ(d.dock->StackList()->height(), height) << rows;
+    }
+}
+
+TEST(HDRPostProcessingDockWidget, SectionTitlesAndOperatorNamesShowWholeInEveryLanguage)
+{
+    for (const char* locale : {"de_DE", "en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(locale),
+                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
+        QApplication::installTranslator(&translator);
+        {
+            Dock d;
+            // In the program's theme, as the main window styles its docks.
+            QFile css(QStringLiteral(":/styles/style_flat.css"));
+            ASSERT_TRUE(css.open(QIODevice::ReadOnly));
+            d.dock->setStyleSheet(
+                GUI::CTheme::Replace(QString::fromUtf8(css.readAll()), GUI::CTheme::SchemeChoice(2, 0)));
+            d.dock->show();
+            QApplication::processEvents();
+            // The section titles with their counts.
+            for (HDRCollapsible* section : {d.dock->ToneMappingSection(), d.dock->FilterSection()}) {
+                QLabel* title = section->TitleLabel();
+                ASSERT_TRUE(title->text().contains(QLatin1Char('('))) << title->text().toStdString();
+                EXPECT_GE(title->width(), title->sizeHint().width()) << title->text().toStdString();
+            }
+            // The operator names of both lists: the list shortens a longer one with an ellipsis.
+            for (QListWidget* list : std::initializer_list<QListWidget*>{d.dock->ToneMappingList(),
+                                                                          d.dock->PostProcessList()}) {
+                const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+                for (int i = 0; i < list->count(); ++i) {
+                    const QListWidgetItem* item = list->item(i);
+                    if (item->isHidden()) continue;
+                    EXPECT_GE(list->viewport()->width(),
+                              list->fontMetrics().horizontalAdvance(item->text()) + margins)
+                        << item->text().toStdString();
+                }
+            }
+        }
+        QApplication::removeTranslator(&translator);
     }
 }
 

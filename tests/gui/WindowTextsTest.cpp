@@ -1,7 +1,8 @@
 // What the user reads in the windows the main window builds, rendered offscreen: in German, English and French
 // no label, button, check box, group title or combo entry is narrower than its text, on every page of its tabs
-// and stacks; the load options' disabled values stay readable in the theme; the start screen's picture shows
-// whole; the batch window in each of its states and the lines of its runs are English and French throughout.
+// and stacks and in both modes of the post-processing dock; the load options' disabled values stay readable in
+// the theme; the start screen's picture shows whole; the batch window in each of its states and the lines of its
+// runs are English and French throughout.
 // With BRELVIO_WINDOW_GRABS set to a folder, the rendered windows are written there for a look.
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@
 #include "CWindowRegistry.h"
 #include "HDRBatchWindow.h"
 #include "HDRMainWindow.h"
+#include "HDRPostProcessingDockWidget.h"
 #include "HDRSlider.h"
 #include "MainWindowParts.h"
 #include "ModelTestSupport.h"
@@ -231,6 +233,14 @@ TEST(WindowTexts, EveryTextFitsItsWidgetInGermanEnglishAndFrench)
                     dock->adjustSize();
                 }
                 renderAndCollect(window, name, cuts, folder);
+                // The post-processing dock's Expert page (the section titles with their counts among it).
+                if (auto* pp = qobject_cast<HDRPostProcessingDockWidget*>(window)) {
+                    pp->ExpertModeButton()->click();
+                    QApplication::processEvents();
+                    pp->adjustSize();
+                    renderAndCollect(window, name + " expert", cuts, folder);
+                    pp->FinishModeButton()->click();
+                }
             }
         }
         QApplication::removeTranslator(&translator);

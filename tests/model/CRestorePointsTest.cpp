@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -77,8 +78,14 @@ TEST_F(RestorePoints, ReusedFolderIsEmptiedAndThumbnailAndDateRoundTrip)
     EXPECT_EQ(back, thumb);
     EXPECT_FALSE(CRestorePoints::ReadThumbnail(q(dir.file("temp9")), back.data()));
 
-    const QString text = CRestorePoints::DateTimeText(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
-    EXPECT_EQ(text, QDate(2026, 3, 4).toString() + " - " + QTime(5, 6, 7).toString());
+    // The entry's date in the program's language.
+    const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
+    for (const auto& [locale, expected] : {std::pair{"en_GB", "Wed Mar 4 2026 - 05:06:07"},
+                                           std::pair{"de_DE", "Mi. März 4 2026 - 05:06:07"},
+                                           std::pair{"fr_FR", "mer. mars 4 2026 - 05:06:07"}})
+        EXPECT_EQ(CRestorePoints::DateTimeText(when, QLocale(QString::fromLatin1(locale))), QString::fromUtf8(expected))
+            << locale;
+    const QString text = CRestorePoints::DateTimeText(when, QLocale(QStringLiteral("de_DE")));
     ASSERT_TRUE(points.WriteDateTime(0, text));
     EXPECT_EQ(CRestorePoints::ReadDateTime(q(dir.file("temp0"))), text);
     EXPECT_EQ(CRestorePoints::ReadDateTime(q(dir.file("temp9"))), "");

@@ -91,3 +91,25 @@ TEST(TranslationFiles, EveryGermanTextIsTranslatedInTheCompiledEnglishAndFrench)
         EXPECT_EQ(missing, 0);
     }
 }
+
+TEST(TranslationFiles, NoToolTipKeyIsShownAsItsOwnText)
+{
+    // A tool tip is looked up by a key ("tooltip " and a name); a translation that keeps the key shows it.
+    const std::vector<SEntry> german = entriesOf(sourcePath("de_DE"));
+    ASSERT_GT(german.size(), 1000u);
+    for (const char* locale : {"brelvio_de_DE", "brelvio_en_GB", "brelvio_fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString::fromLatin1(locale), QString(BRELVIO_DATA_DIR) + "/translations/"));
+        int keys = 0;
+        for (const SEntry& e : german) {
+            if (!e.source.startsWith(QLatin1String("tooltip "), Qt::CaseInsensitive)) continue;
+            ++keys;
+            const QByteArray context = e.context.toUtf8(), source = e.source.toUtf8();
+            const QString shown = translator.translate(context.constData(), source.constData());
+            EXPECT_FALSE(shown.startsWith(QLatin1String("tooltip "), Qt::CaseInsensitive))
+                << e.context.toStdString() << ": " << shown.toStdString();
+        }
+        EXPECT_GT(keys, 100);
+    }
+}
