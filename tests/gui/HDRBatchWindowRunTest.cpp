@@ -392,6 +392,7 @@ std::vector<unsigned char> Pixels(const fs::path& file)
     if (!bitmap) return {};
     FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bitmap);
     FreeImage_Unload(bitmap);
+    if (!rgb) return {};
     std::vector<unsigned char> pixels;
     for (unsigned y = 0; y < FreeImage_GetHeight(rgb); ++y) {
         const BYTE* row = FreeImage_GetScanLine(rgb, int(y));
