@@ -59,6 +59,9 @@ public:
     virtual GrainState grainState() const { return {}; }
     virtual bool selectivePainterOptimizerOn() const { return false; }
     virtual bool colourSpaceViewOn() const { return false; }
+    // Called on the GUI thread right before a run on another thread starts: reads the optimizer, film
+    // type and grain panels now, so that the run gets them as they are at its start.
+    virtual void takeOverControls() {}
 
     // ----- Main window ------------------------------------------------------------------------------
     // Start of a full-size run: fit the preview once, enable saving, count the run, clear the

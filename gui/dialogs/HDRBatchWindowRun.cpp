@@ -18,6 +18,7 @@
 #include "HDRBatchWindow.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
+#include "IPostProcessingEnvironment.h"
 #include "IPrompt.h"
 #include "QLineEditExt.h"
 
@@ -154,6 +155,9 @@ SBatchRunSnapshot HDRBatchWindow::TakeRunSnapshot() const
     snapshot.hdrMode = m_iHDRMode;
     snapshot.luminance = m_session.Options().LuminanceSliders();
     snapshot.inputs = MergeInputs();
+    // The post-processing controls too (above all the optimizer switches that the check box sets): the
+    // worker reads them through the environment, which otherwise holds what the GUI thread read last.
+    IPostProcessingEnvironment::current().takeOverControls();
     return snapshot;
 }
 

@@ -138,3 +138,11 @@ bool CSeriesWindowsLink::selectivePainterOptimizerOn() const
     if (onGuiThread()) m_bLastPainterOptimizer = controlsOf(m_pControls).ControlsPainterOptimizerOn();
     return m_bLastPainterOptimizer;
 }
+
+void CSeriesWindowsLink::takeOverControls()
+{
+    if (!onGuiThread()) return;
+    optimizerState();
+    filmLook();
+    grainState();
+}

@@ -61,6 +61,7 @@ public:
     bool hasOperatorCatalogue() const override;
     bool isKernelInCatalogue(const QString& kernel) const override;
     bool applyStencils(unsigned short* image, QSize size) override;
+    void takeOverControls() override;
     // The installed selective painter's masks on the picture, on the GUI thread only (the masks belong to
     // the window there); false elsewhere.
     bool applySelectivePainting(unsigned short* image, QSize size) override;

@@ -198,8 +198,11 @@ QStringList CSeriesExport::ExportLayers(const QString& givenTarget)
         CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Belichtungsreihe exportieren"));
         CProgress::AddMessage(kExportCategory, 0.0f);
         const int fullWidth = int(series->m_uiWidth), fullHeight = int(series->m_uiHeight);
-        const bool previewIsFull =
-            int(series->m_uiPreviewWidth) == fullWidth && int(series->m_uiPreviewHeight) == fullHeight;
+        // In preview mode a series whose preview is its full size is merged at preview size only: its
+        // weights then lie in the preview maps, and the full-size ones may never have been filled.
+        const bool previewMerged = int(series->m_uiPreviewWidth) == fullWidth &&
+                                   int(series->m_uiPreviewHeight) == fullHeight &&
+                                   COptions::getInstance()->m_bPreviewBuffer;
         const CExposure* master = series->Master();
         const QString masterPath = master ? master->m_sFilePath : QString();
         const int masterDpi = master ? int(master->m_uiDestDPIValue) : 0;
@@ -207,8 +210,10 @@ QStringList CSeriesExport::ExportLayers(const QString& givenTarget)
         for (int n = 1; n <= count; ++n) {
             const CExposure* e = series->At(n - 1);
             const QString name = NumberedName(target, n);
-            // The full-size buffers; where an exposure holds none, its preview buffers when they are of full size.
-            const bool full = e->m_pusBuffer || !previewIsFull;
+            // The preview buffers when they are the ones merged; else, or where an exposure lacks them, the
+            // full-size buffers.
+            const bool full = !previewMerged || !e->m_pusPreviewBuffer || !e->m_pusAutoWeightPreview ||
+                              !e->m_psManualWeightPreview;
             const bool ok =
                 full ? WriteLayer(name, e->m_pusBuffer, e->m_pusAutoWeight, e->m_psManualWeight, fullWidth, fullHeight,
                                   n - 1, masterPath, masterDpi)

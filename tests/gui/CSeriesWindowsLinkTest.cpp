@@ -204,6 +204,15 @@ TEST(SeriesWindowsLink, TheFilmTypeAndGrainPanelsAreReadOnTheGuiThread)
     EXPECT_EQ(index, 1);
     EXPECT_TRUE(on);
     EXPECT_TRUE(found);
+    // Taken over on the GUI thread before a run starts, the run gets the panels as they are now.
+    env.takeOverControls();
+    std::thread next([&] {
+        index = env.filmTypeIndex();
+        on = env.grainState().analogOn;
+    });
+    next.join();
+    EXPECT_EQ(index, 0);
+    EXPECT_FALSE(on);
 }
 
 TEST(SeriesWindowsLink, StencilsAreAppliedInPlaceFromTheRetouchWindowsRecord)

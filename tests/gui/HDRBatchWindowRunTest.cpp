@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 
 #include "BatchFolders.h"
 #include "BatchWindowParts.h"
@@ -33,11 +34,13 @@
 #include "COptionsStore.h"
 #include "CPostProcessing.h"
 #include "CPostProcessingBuffers.h"
+#include "CSeriesWindowsLink.h"
 #include "HDRBatchPreviewsThread.h"
 #include "HDRBatchProcessThread.h"
 #include "HDRBatchWindow.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
+#include "IPostProcessingControls.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
 #include "ResourcesInit.h"
@@ -366,6 +369,65 @@ TEST(HDRBatchWindowRun, ExistingFilesAreNeverReplacedInEitherModeTheNamesAreNumb
             }
         }
     }
+}
+
+namespace {
+
+// The post-processing dock's optimizer panel with all five switches on or off.
+class OptimizerSwitches : public QObject, public IPostProcessingControls {
+public:
+    bool on = false;
+    IPostProcessingEnvironment::OptimizerState ControlsOptimizerState() const override
+    {
+        IPostProcessingEnvironment::OptimizerState state;
+        for (bool& enabled : state.enabled) enabled = on;
+        return state;
+    }
+};
+
+// The 24-bit pixels of a written picture, row by row.
+std::vector<unsigned char> Pixels(const fs::path& file)
+{
+    FIBITMAP* bitmap = FreeImage_Load(FreeImage_GetFileType(file.string().c_str(), 0), file.string().c_str(), 0);
+    if (!bitmap) return {};
+    FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bitmap);
+    FreeImage_Unload(bitmap);
+    if (!rgb) return {};
+    std::vector<unsigned char> pixels;
+    for (unsigned y = 0; y < FreeImage_GetHeight(rgb); ++y) {
+        const BYTE* row = FreeImage_GetScanLine(rgb, int(y));
+        pixels.insert(pixels.end(), row, row + FreeImage_GetWidth(rgb) * 3);
+    }
+    FreeImage_Unload(rgb);
+    return pixels;
+}
+
+}  // namespace
+
+TEST(HDRBatchWindowRun, TheOptimizerSwitchesReachTheRunAsTheyAreAtItsStart)
+{
+    // The check box "automatic optimisation" switches the dock's optimizers, mostly after the previews.
+    OptimizerSwitches dock;
+    CSeriesWindowsLink link({}, nullptr);
+    link.SetControls(&dock, nullptr);
+    BatchRun r;
+    r.WritePictures(1);
+    std::map<std::string, std::vector<unsigned char>> pictures;
+    for (const auto& [name, onAtScan, onAtStart] :
+         {std::tuple{"off", false, false}, std::tuple{"on", true, true}, std::tuple{"on after the scan", false, true},
+          std::tuple{"off after the scan", true, false}}) {
+        dock.on = onAtScan;
+        r.Scan(q(r.source.path()));
+        dock.on = onAtStart;
+        r.Target(q(r.target.path()), ".png");
+        r.Start();
+        ASSERT_EQ(r.window.LastRunReport().series.size(), 1) << name;
+        pictures[name] = Pixels(r.target.path() / r.window.LastRunReport().series[0].fileName.toStdString());
+        ASSERT_FALSE(pictures[name].empty()) << name;
+    }
+    EXPECT_TRUE(pictures["on"] != pictures["off"]) << "the optimizers change the picture";
+    EXPECT_TRUE(pictures["on after the scan"] == pictures["on"]);
+    EXPECT_TRUE(pictures["off after the scan"] == pictures["off"]);
 }
 
 TEST(HDRBatchWindowRun, CancelDuringTheThirdOfFiveWritesTheThirdAndLeavesTheRestAndClosesTheScope)

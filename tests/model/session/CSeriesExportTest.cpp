@@ -3,6 +3,7 @@
 // compression per picture and the preview mode restored; the depth map's picture, name and folder rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -193,6 +194,32 @@ TEST_F(SeriesExport, EveryExposureBecomesALayerWhoseAlphaIsItsWeightMask)
     EXPECT_EQ(host.counted, (QStringList{"m_iExposureSeriesExported", "m_iExposureSeriesExported"}));
     EXPECT_EQ(host.paintEnded, 2);
     EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_F(SeriesExport, InPreviewModeASeriesOfPreviewSizeGivesTheWeightsOfItsPreviewMerge)
+{
+    // A series no larger than the preview is merged at preview size while preview mode is on: the merge's
+    // weights lie in the preview maps and the full-size maps may hold none (the export switches nothing).
+    COptions::getInstance()->m_bPreviewBuffer = true;
+    MP_UI_SetPreviewScalingFactor(1.0f);
+    ASSERT_EQ(series().m_uiPreviewWidth, series().m_uiWidth);
+    ASSERT_EQ(series().m_uiPreviewHeight, series().m_uiHeight);
+    const std::size_t pixels = std::size_t(width()) * height();
+    CExposure* second = series().At(1);
+    std::fill_n(second->m_pusAutoWeight, pixels, 0);
+    std::fill_n(second->m_psManualWeight, pixels, 0);
+    std::fill_n(second->m_pusAutoWeightPreview, pixels, 30000);
+    std::fill_n(second->m_psManualWeightPreview, pixels, 2000);
+    const QStringList written = exporter().ExportLayers(out("Hall.tiff"));
+    ASSERT_EQ(written.size(), 4);
+    EXPECT_EQ(host.toggles, 0);
+    Bitmap b = load(written[1]);
+    ASSERT_TRUE(b);
+    ASSERT_EQ(FreeImage_GetBPP(b.get()), 64u);
+    for (int y = 0; y < height(); ++y) {
+        const auto* line = reinterpret_cast<const FIRGBA16*>(FreeImage_GetScanLine(b.get(), y));
+        for (int x = 0; x < width(); ++x) ASSERT_EQ(line[x].alpha, 32000) << x << "," << y;
+    }
 }
 
 TEST_F(SeriesExport, LayersCarryTheMetadataTheResultWriterGives)
