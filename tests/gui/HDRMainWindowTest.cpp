@@ -46,6 +46,8 @@
 #include "HDRStyleSelectWindow.h"
 #include "HDRAboutWindow.h"
 #include "HDRAlgorithmBrowser.h"
+#include "HDRDownloadedTexts.h"
+#include "HDRWelcomeWindow.h"
 #include "CPostProcessing.h"
 #include "COperatorCatalogue.h"
 #include "CGeometryPresets.h"
@@ -617,6 +619,21 @@ TEST_F(MainWindowTest, TheStartPagesShowTheirPictureAndTheExamplesAreReachable)
         ASSERT_NE(browser, nullptr);
         const QByteArray bytes =
             browser->loadResource(QTextDocument::ImageResource, QUrl("../images/back.png")).toByteArray();
+        EXPECT_FALSE(QImage::fromData(bytes).isNull());
+    }
+    // The welcome window greets with the start page, and every picture its page names is found.
+    auto* welcome = Registered<HDRWelcomeWindow>(w, CWindowRegistry::eWelcomeWindow);
+    const auto* texts = w->findChild<HDRDownloadedTexts*>();
+    ASSERT_NE(texts, nullptr);
+    ASSERT_FALSE(texts->StartPageText().isEmpty());
+    EXPECT_TRUE(welcome->Text().startsWith(texts->StartPageText())) << welcome->Text().toStdString();
+    welcome->AppendText(QStringLiteral("<p><img src=\"../images/back.png\"></p>"));
+    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (auto m = image.globalMatch(welcome->Text()); m.hasNext();) {
+        const QString source = m.next().captured(1);
+        SCOPED_TRACE(source.toStdString());
+        const QByteArray bytes =
+            welcome->TextBrowser()->loadResource(QTextDocument::ImageResource, QUrl(source)).toByteArray();
         EXPECT_FALSE(QImage::fromData(bytes).isNull());
     }
     const QList<QAction*> entries = Part<QMenu>(w, "projectMenu")->actions();
