@@ -27,6 +27,8 @@ HDRWelcomeWindow::HDRWelcomeWindow(const QString& text, const QString& iniPath, 
     m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     m_pTextBrowser->setText(text);
     m_pTextBrowser->setFixedSize(640, 670);
+    // The start page brings its own light background ("#b0b0c0"); the themes' light text would vanish on it.
+    m_pTextBrowser->setStyleSheet(QStringLiteral("QTextBrowser { color: #1e1e1e; }"));
     // Links go to the system's browser, and only web addresses: the page may come from the server.
     m_pTextBrowser->setOpenLinks(false);
     m_pTextBrowser->setOpenExternalLinks(false);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QTextBrowser>
 
 #include "CAddonRegistry.h"
 #include "CCompareDockWidget.h"
@@ -178,7 +179,9 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
          }},
         dialog(E::eWelcomeWindow, "m_pWelcomeWindow", "createStartScreen",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* {
-                   return new HDRWelcomeWindow(QString(), HDRStartupFiles::UserFolder(), parent);
+                   auto* welcome = new HDRWelcomeWindow(QString(), HDRStartupFiles::UserFolder(), parent);
+                   welcome->TextBrowser()->setSearchPaths({imagesFolder()});
+                   return welcome;
                }),
         {E::eInfoDock, true, "m_pInfoDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"),
          kBottom, false, false, "showInfoAct", "showInfoAct", "infoact/checked", "createInfoDock",

@@ -1,5 +1,6 @@
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"
+#include "HDRDownloadedTexts.h"
 #include "HDRStatisticWindow.h"
 #include "HDRWelcomeWindow.h"
 
@@ -308,8 +309,10 @@ void HDRMainWindow::takeRegisteredWindows()
     d->m_pRAWDevelopmentWindow->InstallAsWindowSettings();
     if (auto* statistic = qobject_cast<HDRStatisticWindow*>(d->m_pStatisticWindow))
         statistic->SetStatistic(d->m_pHDRStatistic.get());
+    // The welcome window greets with the start page (greeting and home page link); the background
+    // picture of the default start text belongs to the information docks alone.
     if (auto* welcome = qobject_cast<HDRWelcomeWindow*>(d->m_pWelcomeWindow))
-        welcome->AppendText(d->m_sDefaultWelcomeText);
+        welcome->AppendText(downloadedTexts()->StartPageText());
     if (auto* raw = qobject_cast<CRawModule*>(d->m_pRawModule)) raw->SetTarget(this);
     d->m_pCropDialog = dynamic_cast<ICropDialog*>(d->m_pCropWindow);
     d->m_pCropDialogSeries = dynamic_cast<ICropDialog*>(d->m_pCropWindowSeries);

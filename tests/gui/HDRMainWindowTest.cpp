@@ -36,6 +36,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <QWidgetAction>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -46,6 +47,8 @@
 #include "HDRStyleSelectWindow.h"
 #include "HDRAboutWindow.h"
 #include "HDRAlgorithmBrowser.h"
+#include "HDRDownloadedTexts.h"
+#include "HDRWelcomeWindow.h"
 #include "CPostProcessing.h"
 #include "COperatorCatalogue.h"
 #include "CGeometryPresets.h"
@@ -619,6 +622,30 @@ TEST_F(MainWindowTest, TheStartPagesShowTheirPictureAndTheExamplesAreReachable)
             browser->loadResource(QTextDocument::ImageResource, QUrl("../images/back.png")).toByteArray();
         EXPECT_FALSE(QImage::fromData(bytes).isNull());
     }
+    // The welcome window greets with the start page, and every picture its page names is found.
+    auto* welcome = Registered<HDRWelcomeWindow>(w, CWindowRegistry::eWelcomeWindow);
+    const auto* texts = w->findChild<HDRDownloadedTexts*>();
+    ASSERT_NE(texts, nullptr);
+    ASSERT_FALSE(texts->StartPageText().isEmpty());
+    EXPECT_TRUE(welcome->Text().startsWith(texts->StartPageText())) << welcome->Text().toStdString();
+    welcome->AppendText(QStringLiteral("<p><img src=\"../images/back.png\"></p>"));
+    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (auto m = image.globalMatch(welcome->Text()); m.hasNext();) {
+        const QString source = m.next().captured(1);
+        SCOPED_TRACE(source.toStdString());
+        const QByteArray bytes =
+            welcome->TextBrowser()->loadResource(QTextDocument::ImageResource, QUrl(source)).toByteArray();
+        EXPECT_FALSE(QImage::fromData(bytes).isNull());
+    }
+    // Its page lies on the start page's light background, whatever the theme: its text must stand out on it.
+    const auto luminance = [](const QColor& c) {
+        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    welcome->TextBrowser()->ensurePolished();
+    const double text = luminance(welcome->TextBrowser()->palette().color(QPalette::Text));
+    const double page = luminance(QColor(0xb0, 0xb0, 0xc0));
+    EXPECT_GE((std::max(text, page) + 0.05) / (std::min(text, page) + 0.05), 4.5);
     const QList<QAction*> entries = Part<QMenu>(w, "projectMenu")->actions();
     for (QAction* example : {Part(w, "example1Act"), Part(w, "example2Act"), Part(w, "example3Act")})
         EXPECT_TRUE(entries.contains(example)) << example->icon().name().toStdString();
