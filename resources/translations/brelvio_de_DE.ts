@@ -11101,7 +11101,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>Neues Projekt</translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -11129,7 +11129,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
-        <translation>Ergebnisbild senden an</translation>
+        <translation>Ergebnisbild extern öffnen</translation>
     </message>
     <message>
         <source>[Menu]exportExposureSeriesAct</source>
@@ -11137,15 +11137,15 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>[Menu]setUndoAct</source>
-        <translation>Wiederherstellungspunkt setzen</translation>
+        <translation>Undopunkt setzen</translation>
     </message>
     <message>
         <source>[Menu]getUndoAct</source>
-        <translation>Rückgängig</translation>
+        <translation>Undopunkt holen</translation>
     </message>
     <message>
         <source>[Menu]timelineWindowAct</source>
-        <translation>Zeitleiste</translation>
+        <translation>Timeline</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
@@ -11153,7 +11153,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>[Menu]rawModuleAct</source>
-        <translation>RAW-Modul</translation>
+        <translation>Raw Adjust Window</translation>
     </message>
     <message>
         <source>[Menu]editExposureLatitudeAct</source>
@@ -11161,15 +11161,15 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>[Menu]editWeightMapsAct</source>
-        <translation>HDR-Painter</translation>
+        <translation>Gewichtungsmaps bearbeiten</translation>
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Post-Processing</translation>
+        <translation>Tonemapping/Post-Processing</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
-        <translation>RAW-Ladeoptionen</translation>
+        <translation>RAW-Entwicklung</translation>
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
@@ -11181,11 +11181,11 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>[Menu]batchProcessingAct</source>
-        <translation>Stapelverarbeitung</translation>
+        <translation>Stapelverarbeitung (HDR + Tonemapping)</translation>
     </message>
     <message>
         <source>[Menu]homepageAct</source>
-        <translation>Homepage</translation>
+        <translation>Brelvio Homepage</translation>
     </message>
     <message>
         <source>[Menu]helpAct</source>
@@ -11193,23 +11193,23 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>[Menu]aboutAct</source>
-        <translation>Über</translation>
+        <translation>Über Brelvio</translation>
     </message>
     <message>
         <source>[Menu]showInfoAct</source>
-        <translation>Informationen</translation>
+        <translation>Informationsfenster</translation>
     </message>
     <message>
         <source>[Menu]showExifAct</source>
-        <translation>Exif-Informationen</translation>
+        <translation>Exif</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>
-        <translation>HDR-Histogramm</translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Vollbild</translation>
+        <translation>Interface ein/ausblenden</translation>
     </message>
     <message>
         <source>[Menu]frameColorAct</source>

@@ -11101,7 +11101,7 @@ Please verify the correct directory name was given.</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>New project</translation>
+        <translation>Start page</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -11129,7 +11129,7 @@ Please verify the correct directory name was given.</translation>
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
-        <translation>Send result image to</translation>
+        <translation>Open result image externally</translation>
     </message>
     <message>
         <source>[Menu]exportExposureSeriesAct</source>
@@ -11141,7 +11141,7 @@ Please verify the correct directory name was given.</translation>
     </message>
     <message>
         <source>[Menu]getUndoAct</source>
-        <translation>Undo</translation>
+        <translation>Go to restore point</translation>
     </message>
     <message>
         <source>[Menu]timelineWindowAct</source>
@@ -11149,11 +11149,11 @@ Please verify the correct directory name was given.</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
-        <translation>Exit</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>[Menu]rawModuleAct</source>
-        <translation>RAW module</translation>
+        <translation>RAW adjustment</translation>
     </message>
     <message>
         <source>[Menu]editExposureLatitudeAct</source>
@@ -11161,15 +11161,15 @@ Please verify the correct directory name was given.</translation>
     </message>
     <message>
         <source>[Menu]editWeightMapsAct</source>
-        <translation>HDR painter</translation>
+        <translation>Edit weight maps</translation>
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Post-processing</translation>
+        <translation>Tone mapping/post-processing</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
-        <translation>RAW load options</translation>
+        <translation>RAW development</translation>
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
@@ -11177,15 +11177,15 @@ Please verify the correct directory name was given.</translation>
     </message>
     <message>
         <source>[Menu]propertiesAct</source>
-        <translation>Options</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>[Menu]batchProcessingAct</source>
-        <translation>Batch processing</translation>
+        <translation>Batch processing (HDR + tone mapping)</translation>
     </message>
     <message>
         <source>[Menu]homepageAct</source>
-        <translation>Home page</translation>
+        <translation>Brelvio home page</translation>
     </message>
     <message>
         <source>[Menu]helpAct</source>
@@ -11193,23 +11193,23 @@ Please verify the correct directory name was given.</translation>
     </message>
     <message>
         <source>[Menu]aboutAct</source>
-        <translation>About</translation>
+        <translation>About Brelvio</translation>
     </message>
     <message>
         <source>[Menu]showInfoAct</source>
-        <translation>Information</translation>
+        <translation>Information window</translation>
     </message>
     <message>
         <source>[Menu]showExifAct</source>
-        <translation>EXIF information</translation>
+        <translation>Exif</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>
-        <translation>HDR histogram</translation>
+        <translation>Histogram</translation>
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Full screen</translation>
+        <translation>Show/hide interface</translation>
     </message>
     <message>
         <source>[Menu]frameColorAct</source>

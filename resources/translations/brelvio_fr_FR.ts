@@ -11101,7 +11101,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>Nouveau projet</translation>
+        <translation>Page d&apos;accueil</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -11125,11 +11125,11 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>[Menu]saveResultImageAct</source>
-        <translation>Enregistrer l&apos;image résultat</translation>
+        <translation>Enregistrer l&apos;image finale</translation>
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
-        <translation>Envoyer l&apos;image résultat à</translation>
+        <translation>Ouvrir l&apos;image finale dans un autre programme</translation>
     </message>
     <message>
         <source>[Menu]exportExposureSeriesAct</source>
@@ -11141,7 +11141,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>[Menu]getUndoAct</source>
-        <translation>Annuler</translation>
+        <translation>Revenir au point de restauration</translation>
     </message>
     <message>
         <source>[Menu]timelineWindowAct</source>
@@ -11153,7 +11153,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>[Menu]rawModuleAct</source>
-        <translation>Module RAW</translation>
+        <translation>Réglages RAW</translation>
     </message>
     <message>
         <source>[Menu]editExposureLatitudeAct</source>
@@ -11161,15 +11161,15 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>[Menu]editWeightMapsAct</source>
-        <translation>Pinceau HDR</translation>
+        <translation>Modifier les cartes de pondération</translation>
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Post-traitement</translation>
+        <translation>Mappage des tons/post-traitement</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
-        <translation>Options de chargement RAW</translation>
+        <translation>Développement RAW</translation>
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
@@ -11177,15 +11177,15 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>[Menu]propertiesAct</source>
-        <translation>Options</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>[Menu]batchProcessingAct</source>
-        <translation>Traitement par lots</translation>
+        <translation>Traitement par lots (HDR + mappage des tons)</translation>
     </message>
     <message>
         <source>[Menu]homepageAct</source>
-        <translation>Page d&apos;accueil</translation>
+        <translation>Site web de Brelvio</translation>
     </message>
     <message>
         <source>[Menu]helpAct</source>
@@ -11193,23 +11193,23 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>[Menu]aboutAct</source>
-        <translation>À propos</translation>
+        <translation>À propos de Brelvio</translation>
     </message>
     <message>
         <source>[Menu]showInfoAct</source>
-        <translation>Informations</translation>
+        <translation>Fenêtre d&apos;informations</translation>
     </message>
     <message>
         <source>[Menu]showExifAct</source>
-        <translation>Informations EXIF</translation>
+        <translation>Exif</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>
-        <translation>Histogramme HDR</translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Plein écran</translation>
+        <translation>Afficher/masquer l&apos;interface</translation>
     </message>
     <message>
         <source>[Menu]frameColorAct</source>

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -446,6 +447,44 @@ TEST(WindowTexts, TheStartScreenShowsItsPictureOfHowToBeginWhole)
     ASSERT_FALSE(picture.isNull());
     EXPECT_GE(browser->viewport()->width(), picture.width());
     EXPECT_GE(browser->viewport()->height(), picture.height());
+}
+
+TEST(WindowTexts, TheShortcutListNamesEachMenuEntryAsTheMenuDoes)
+{
+    // A user looks a listed key up in the menu: the list's label is the entry's text, without its
+    // "..." and without a state after a colon ("Rahmenfarbe: Ambient").
+    BrelvioInitResources();
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    for (const char* locale : {"de_DE", "en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(locale),
+                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
+        QApplication::installTranslator(&translator);
+        {
+            ScopedMainWindow<HDRMainWindow> w;
+            int compared = 0;
+            for (const QAction* action : w->findChildren<QAction*>()) {
+                const QString name = action->objectName();
+                if (name.isEmpty()) continue;
+                const QByteArray source =
+                    (name == QLatin1String("newProjectAct") ? QStringLiteral("[Menu]newprojectact") : "[Menu]" + name)
+                        .toUtf8();
+                const QString label = QCoreApplication::translate("HDRShortcutWindow", source.constData());
+                if (label == QLatin1String(source)) continue;  // not in the list
+                QString entry = action->text().remove(QLatin1Char('&'));
+                entry = entry.left(entry.indexOf(QLatin1Char(':'))).trimmed();
+                if (entry.endsWith(QLatin1String("..."))) entry.chop(3);
+                EXPECT_EQ(label, entry) << name.toStdString();
+                ++compared;
+            }
+            EXPECT_GE(compared, 28);
+        }
+        QApplication::removeTranslator(&translator);
+    }
+    qputenv("HOME", oldHome);
 }
 
 // The windows that size themselves after the screen see one of 1600 x 1000 pixels, as under the virtual X
