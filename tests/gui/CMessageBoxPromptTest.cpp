@@ -80,8 +80,11 @@ TEST(CMessageBoxPrompt, FileDialogsSpeakTheProgramsLanguage)
         {"fr_FR", {"Regarder dans :", "&Nom du fichier :", "Type de fichier :", "Enregistrer", "Annuler", "Nom",
                    "Taille", "Type"}},
     };
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
+    QTemporaryDir folder, config;
+    ASSERT_TRUE(folder.isValid() && config.isValid());
+    // The dialog keeps its history in the user's configuration folder: this test's own.
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QWidget parent;
     CMessageBoxPrompt prompt(&parent);
     for (const Case& c : cases) {
@@ -117,4 +120,8 @@ TEST(CMessageBoxPrompt, FileDialogsSpeakTheProgramsLanguage)
         QApplication::removeTranslator(&translator);
         EXPECT_EQ(shown.join(" | ").toStdString(), c.texts.join(" | ").toStdString());
     }
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
