@@ -19,6 +19,7 @@
 
 #include "BrelvioTestPaths.h"
 #include "CMessageBoxPrompt.h"
+#include "ProgramLanguage.h"
 
 namespace {
 
@@ -89,10 +90,8 @@ TEST(CMessageBoxPrompt, FileDialogsSpeakTheProgramsLanguage)
     CMessageBoxPrompt prompt(&parent);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(c.locale),
-                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
-        QApplication::installTranslator(&translator);
+        const ProgramLanguage texts(c.locale);
+        ASSERT_TRUE(texts.Loaded());
         QStringList shown;
         QTimer::singleShot(200, [&shown] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -117,7 +116,6 @@ TEST(CMessageBoxPrompt, FileDialogsSpeakTheProgramsLanguage)
         q.path = folder.path() + "/result.jpg";
         q.filter = QStringLiteral("Jpeg 8-Bit (*.jpg)");
         EXPECT_TRUE(prompt.AskFiles(q, nullptr).isEmpty());
-        QApplication::removeTranslator(&translator);
         EXPECT_EQ(shown.join(" | ").toStdString(), c.texts.join(" | ").toStdString());
     }
     if (oldConfig.isNull())

@@ -75,6 +75,7 @@
 #include "LoadOptionsFile.h"
 #include "MP_Settings.h"
 #include "MainWindowParts.h"
+#include "ProgramLanguage.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
 
@@ -372,10 +373,8 @@ TEST_F(MainWindowTest, MenusReadInEveryLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(c.locale),
-                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
-        QApplication::installTranslator(&translator);
+        const ProgramLanguage texts(c.locale);
+        ASSERT_TRUE(texts.Loaded());
         HDRMainWindow* w = Make();
         EXPECT_EQ(menuTitles(w), c.titles);
         EXPECT_EQ(Part(w, "exitAct")->text(), c.exitText);
@@ -391,7 +390,6 @@ TEST_F(MainWindowTest, MenusReadInEveryLanguage)
         }
         EXPECT_NE(Part(w, "sendResultImageToNo2Act")->text(), "");
         m_window.reset();
-        QApplication::removeTranslator(&translator);
     }
 }
 
@@ -430,10 +428,8 @@ TEST_F(MainWindowTest, NoGermanIsLeftInAnyWindowInEnglishOrFrench)
     const QString locale = COptions::getInstance()->GetLocale();
     for (const char* language : {"en_GB", "fr_FR"}) {
         SCOPED_TRACE(language);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(language),
-                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
-        QApplication::installTranslator(&translator);
+        const ProgramLanguage texts(language);
+        ASSERT_TRUE(texts.Loaded());
         COptions::getInstance()->SetLocale(language);  // presets show their translated names outside German
         TestWindow* w = Make();
         QStringList german;
@@ -445,7 +441,6 @@ TEST_F(MainWindowTest, NoGermanIsLeftInAnyWindowInEnglishOrFrench)
         german.removeDuplicates();
         EXPECT_TRUE(german.isEmpty()) << german.join('\n').toStdString();
         m_window.reset();
-        QApplication::removeTranslator(&translator);
     }
     if (COptions::CheckValidLocale(locale)) COptions::getInstance()->SetLocale(locale);
 }

@@ -35,6 +35,7 @@
 #include "CPostProcessingDockStandInHost.h"
 #include "IPostProcessingDockHost.h"
 #include "MP_Settings.h"
+#include "ProgramLanguage.h"
 #include "QLineEditExt.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
@@ -249,10 +250,8 @@ TEST(HDRPostProcessingDockWidgetStack, TheRedCrossClearsShapesAndTheStackRemoves
     for (const Case& c :
          {Case{"en_GB", "Remove all shapes of this effect"}, Case{"fr_FR", "Retirer toutes les formes de cet effet"}}) {
         SCOPED_TRACE(c.locale);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(c.locale),
-                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
-        QCoreApplication::installTranslator(&translator);
+        const ProgramLanguage texts(c.locale);
+        ASSERT_TRUE(texts.Loaded());
         {
             Dock d;
             d.add("MP_calcPixelTMfattal");
@@ -292,7 +291,6 @@ TEST(HDRPostProcessingDockWidgetStack, TheRedCrossClearsShapesAndTheStackRemoves
             EXPECT_EQ(d.list()->count(), 0);
             d.expectInStep();
         }
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

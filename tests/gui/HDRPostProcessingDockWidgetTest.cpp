@@ -37,6 +37,7 @@
 #include "IAddonTable.h"
 #include "LoadedSession.h"
 #include "MP_Textures.h"
+#include "ProgramLanguage.h"
 #include "QLineEditExt.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
@@ -141,10 +142,8 @@ TEST(HDRPostProcessingDockWidget, SectionTitlesAndOperatorNamesShowWholeInEveryL
 {
     for (const char* locale : {"de_DE", "en_GB", "fr_FR"}) {
         SCOPED_TRACE(locale);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(locale),
-                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
-        QApplication::installTranslator(&translator);
+        const ProgramLanguage texts(locale);
+        ASSERT_TRUE(texts.Loaded());
         {
             Dock d;
             // In the program's theme, as the main window styles its docks.
@@ -173,7 +172,6 @@ TEST(HDRPostProcessingDockWidget, SectionTitlesAndOperatorNamesShowWholeInEveryL
                 }
             }
         }
-        QApplication::removeTranslator(&translator);
     }
 }
 

@@ -52,6 +52,7 @@
 #include "HDRSlider.h"
 #include "MainWindowParts.h"
 #include "ModelTestSupport.h"
+#include "ProgramLanguage.h"
 #include "ResourcesInit.h"
 #include "ScopedMainWindow.h"
 #include "ScriptedPrompt.h"
@@ -208,10 +209,8 @@ TEST(WindowTexts, EveryTextFitsItsWidgetInGermanEnglishAndFrench)
     const QString oldLocale = COptions::getInstance()->GetLocale();
     for (const char* locale : {"de_DE", "en_GB", "fr_FR"}) {
         SCOPED_TRACE(locale);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(locale),
-                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
-        QApplication::installTranslator(&translator);
+        const ProgramLanguage texts(locale);
+        ASSERT_TRUE(texts.Loaded());
         COptions::getInstance()->SetLocale(locale);
         const QString folder = grabs.isEmpty() ? QString() : grabs + "/" + locale;
         if (!folder.isEmpty()) QDir().mkpath(folder);
@@ -244,7 +243,6 @@ TEST(WindowTexts, EveryTextFitsItsWidgetInGermanEnglishAndFrench)
                 }
             }
         }
-        QApplication::removeTranslator(&translator);
         QStringList lines;
         for (const SCut& c : cuts)
             lines << QStringLiteral("%1: \"%2\" %3 < %4 px").arg(c.where, c.text.left(80)).arg(c.width).arg(c.needed);
@@ -459,10 +457,8 @@ TEST(WindowTexts, TheShortcutListNamesEachMenuEntryAsTheMenuDoes)
     qputenv("HOME", home.path().toLocal8Bit());
     for (const char* locale : {"de_DE", "en_GB", "fr_FR"}) {
         SCOPED_TRACE(locale);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(locale),
-                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
-        QApplication::installTranslator(&translator);
+        const ProgramLanguage texts(locale);
+        ASSERT_TRUE(texts.Loaded());
         {
             ScopedMainWindow<HDRMainWindow> w;
             int compared = 0;
@@ -482,7 +478,6 @@ TEST(WindowTexts, TheShortcutListNamesEachMenuEntryAsTheMenuDoes)
             }
             EXPECT_GE(compared, 28);
         }
-        QApplication::removeTranslator(&translator);
     }
     qputenv("HOME", oldHome);
 }

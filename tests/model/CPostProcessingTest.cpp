@@ -15,6 +15,7 @@
 #include "COptions.h"
 #include "CPostProcessing.h"
 #include "IPostProcessingEnvironment.h"
+#include "ProgramLanguage.h"
 #include "TestSupport.h"
 
 namespace {
@@ -179,16 +180,13 @@ TEST(CPostProcessingTest, ANameThatSaysItsCategoryIsNotPrefixedWithIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.name);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(c.locale),
-                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
-        QCoreApplication::installTranslator(&translator);
+        const ProgramLanguage texts(c.locale);
+        ASSERT_TRUE(texts.Loaded());
         options->SetLocale(c.locale);
         CPostProcessing preset;
         preset.SetDisplayName(QString::fromUtf8(c.name));
         preset.SetCategory(c.category);
         EXPECT_EQ(preset.GetDisplayNameWithCategory(), QString::fromUtf8(c.shown));
-        QCoreApplication::removeTranslator(&translator);
     }
     options->SetLocale(oldLocale);
     qputenv("HOME", oldHome);

@@ -11,6 +11,7 @@
 
 #include "BrelvioTestPaths.h"
 #include "HDRAboutWindow.h"
+#include "ProgramLanguage.h"
 
 namespace {
 
@@ -54,12 +55,9 @@ TEST(HDRAboutWindowTest, TranslatedTextsNameTheLibrariesAndTheHomepage)
     ScopedHost scoped(&host);
     for (const char* locale : {"en_GB", "de_DE", "fr_FR"}) {
         SCOPED_TRACE(locale);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("brelvio_%1").arg(locale),
-                                    QString(BRELVIO_DATA_DIR) + "/translations/"));
-        QApplication::installTranslator(&translator);
+        const ProgramLanguage texts(locale);
+        ASSERT_TRUE(texts.Loaded());
         HDRAboutWindow w(nullptr);
-        QApplication::removeTranslator(&translator);
 
         const QString version = w.VersionText()->toPlainText();
         EXPECT_TRUE(version.startsWith("Brelvio 5 ")) << version.toStdString();
