@@ -45,6 +45,29 @@ Image16 Noise(int width, int height, unsigned seed)
     });
 }
 
+Image16 PhotoLike(int width, int height)
+{
+    const Image16 noise = Noise(width, height, 11);
+    return Generated(width, height, [&](int x, int y) {
+        const double fx = double(x) / width, fy = double(y) / height;
+        double light = 0.15 + 0.6 * (fx * 0.6 + (1 - fy) * 0.4);
+        const double dx = fx - 0.7, dy = fy - 0.3;
+        if (dx * dx + dy * dy < 0.02) light = 0.97;
+        if (fx < 0.2 && fy > 0.75) light = 0.03;
+        const bool smooth = fx < 0.4 && fy < 0.5;
+        const double stripes = smooth ? 0.0 : 0.06 * std::sin(x * 0.9) * std::cos(y * 0.7);
+        Pixel p{};
+        for (int c = 0; c < 3; ++c) {
+            const double hue = 0.5 + 0.35 * std::sin(6.283 * (fx + c / 3.0));
+            const double n = smooth ? 0.0 : (noise.at(x, y, c) / 65535.0 - 0.5) * 0.04;
+            double v = std::clamp(light * (0.6 + 0.4 * hue) + stripes + n, 0.0, 1.0);
+            if (smooth) v = std::floor(v * 48.0) / 48.0;
+            p[c] = static_cast<unsigned short>(v * 65535.0);
+        }
+        return p;
+    });
+}
+
 std::vector<unsigned short> NoiseValues(std::size_t n, unsigned seed)
 {
     std::vector<unsigned short> v(n);

@@ -37,6 +37,10 @@ Image16 Filled(int width, int height, Pixel value);
 Image16 Generated(int width, int height, const std::function<Pixel(int x, int y)>& f);
 // Reproducible pseudo-random values 0..65535.
 Image16 Noise(int width, int height, unsigned seed);
+// A photograph-like picture: lights and shadows (a diagonal ramp, a bright disc at (0.7, 0.3) of radius 0.14, a
+// dark corner x < 0.2, y > 0.75), colour (hues across), texture (stripes and noise), and a smooth top left
+// (x < 0.4, y < 0.5) in visible steps of 1/48.
+Image16 PhotoLike(int width, int height);
 // n reproducible pseudo-random 16-bit values (a linear congruential sequence from seed), for
 // buffers of any layout.
 std::vector<unsigned short> NoiseValues(std::size_t n, unsigned seed);
