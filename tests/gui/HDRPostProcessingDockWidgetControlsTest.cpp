@@ -177,7 +177,7 @@ TEST(HDRPostProcessingDockWidgetControls, EachControlWritesItsOwnRow)
                 EXPECT_FLOAT_EQ(op.m_vParameters[positionRows[k]].m_afValues[0], 0.15f);
             });
     }
-    EXPECT_GT(pages, 0);
+    EXPECT_EQ(pages, 88);  // every offered operator
 }
 
 TEST(HDRPostProcessingDockWidgetControls, EachBlendModeAndCurvePresetMovesTheResult)

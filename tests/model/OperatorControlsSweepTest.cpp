@@ -235,6 +235,6 @@ TEST_F(OperatorControlsSweep, EveryControlMovesTheResult)
             EXPECT_GE(gated, kLevel) << "idle even with row " << idle->gate << " moved";
         }
     }
-    EXPECT_GT(operators, 0);
+    EXPECT_EQ(operators, 88);  // every offered operator
     EXPECT_GT(checked, operators);
 }
