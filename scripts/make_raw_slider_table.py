@@ -13,7 +13,7 @@ It also holds the two value tables, whose header and rows read
 (float and bool values in id order, the default of a bool being true or false).
 
 Three files are written from it:
-  model/CRawModuleSliderRows.inc            the stop lists and rows the slider table's constructor adds
+  model/rawmodule/CRawModuleSliderRows.inc   the stop lists and rows the slider table's constructor adds
   tests/model/data/RawModuleSliderTable.json the same rows with their stop lists written out, which
                                              the table's test compares every column with
   tests/model/data/RawModuleValues.json      every value's name, record word, group and stored
@@ -158,7 +158,7 @@ def main():
     ap.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     a = ap.parse_args()
     rows, stops = parse(a.input)
-    write_inc(os.path.join(a.root, "model", "CRawModuleSliderRows.inc"), rows, stops)
+    write_inc(os.path.join(a.root, "model", "rawmodule", "CRawModuleSliderRows.inc"), rows, stops)
     write_fixture(os.path.join(a.root, "tests", "model", "data", "RawModuleSliderTable.json"), rows, stops)
     values = parse_values(a.input)
     with open(os.path.join(a.root, "tests", "model", "data", "RawModuleValues.json"), "w", encoding="utf-8") as f:
