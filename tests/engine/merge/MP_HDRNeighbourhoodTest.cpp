@@ -519,6 +519,54 @@ TEST_F(HDRNeighbourhood, OlderSingleThreadedOperatorsMatchFormulas)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Every bit of every map
+
+// FNV-1a over the map's values, low byte first.
+std::uint64_t digest(const std::vector<unsigned short>& map)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned short v : map)
+        for (unsigned char byte : {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>(v >> 8)}) {
+            h ^= byte;
+            h *= 1099511628211ull;
+        }
+    return h;
+}
+
+// The maps of every driver on one picture, small cross and full walks with and without a loop step, pinned
+// by their digests as the drivers gave them when each had a body of its own: the formula tests above allow
+// table rounding, these allow no bit.
+TEST_F(HDRNeighbourhood, MapsKeepEveryBit)
+{
+    const Picture pic = makePicture(29, 21, 7);
+    const struct {
+        float p0;
+        int loopstep;
+        float divisor;
+    } walks[] = {{0.01f, 1, 1000.0f}, {0.1f, 1, 1000.0f}, {0.14f, 1, 3.0f}};
+    const std::uint64_t expected[8][3] = {
+        {0xad650e6a8c9f7bc3ull, 0x6abc1de88f5d6a40ull, 0x3d6a6e0d155aba4dull},
+        {0x96b1030e6097b26aull, 0x7ed2619c7b26a6f5ull, 0x49ccfebcfeea17c1ull},
+        {0xeab5082d0d0772d7ull, 0x5356dd4c5d7e6019ull, 0x532edb79d8c86554ull},
+        {0xd62750f359fc5332ull, 0x80137a36d93f6db0ull, 0x33c76e8049ce71a6ull},
+        {0x4b0ea37e9b572066ull, 0x7117ee9e090156fdull, 0x75100e28616abb74ull},
+        {0xe98f5ff9ec60131eull, 0x7761a0fa35c2a1a8ull, 0x51a9a1e78ff53d89ull},
+        {0x39fbd923bdb202afull, 0xfbcf553e59a03355ull, 0x99e124d51852513aull},
+        {0xa8a13fa820899bdbull, 0x7c477fabced39b6eull, 0x4ceb390c892caf7dull},
+    };
+    ASSERT_EQ(operators().size(), 8u);
+    for (std::size_t o = 0; o < operators().size(); ++o)
+        for (std::size_t w = 0; w < 3; ++w) {
+            const Operator& op = operators()[o];
+            MP_Params params = makeParams(walks[w].p0, 0.4f, 0.625f, 0.45f, 1.3f, walks[w].loopstep, walks[w].divisor);
+            std::vector<unsigned short> map(static_cast<std::size_t>(pic.width) * pic.height, 7);
+            std::vector<unsigned short> src = pic.rgb;
+            ASSERT_EQ(op.driver(pic.width, pic.height, src.data(), map.data(), 6, 2, &params), MP_SUCCESS) << op.name;
+            EXPECT_EQ(digest(map), expected[o][w]) << op.name << " walk " << w;
+        }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Pictures without structure
 
 TEST_F(HDRNeighbourhood, FlatAndGreyPicturesGetTheLowestWeight)
