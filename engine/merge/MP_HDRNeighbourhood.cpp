@@ -192,15 +192,6 @@ T* allocate(std::size_t count)
     return new (std::nothrow) T[count];
 }
 
-// Runs passes in order; stops at the first that does not finish (its status is returned).
-template <class... Passes>
-int runPasses(Passes&&... passes)
-{
-    int status = MP_SUCCESS;
-    ((status == MP_SUCCESS ? (status = passes(), 0) : 0), ...);
-    return status;
-}
-
 // ---------------------------------------------------------------------------------------------
 // "lineare Luminanz"
 
@@ -781,25 +772,6 @@ void MP_Task_calcPixelHDRdetail_size1(TaskFuncParams t)
     }
 }
 
-int runDetail(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params, Detail kind)
-{
-    int status = checkArguments(width, height, src, dst, params);
-    if (status != MP_SUCCESS) return status;
-    TaskParamsV v = readParameters(width, height, src, dst, params);
-    v.detail = kind;
-    auto* planes = static_cast<float*>(scratch(width, height, 2 * sizeof(float)));
-    if (planes == nullptr) return MP_OUTOFMEMORY;
-    v.energy = planes;
-    v.sum4 = planes + static_cast<std::size_t>(MP_HDRPixelCount(width, height));
-    const TaskFuncParams base = MP_HDRPassRecord(v, params);
-    return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRdetail, base, MP_HDR_TABLE_SIZE); },
-                     [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRdetail, base, height); },
-                     [&] {
-                         return MP_HDRRunBatched(
-                             v.Re == 1 ? MP_Task_calcPixelHDRdetail_size1 : MP_Task_calcPixelHDRdetail, base, height);
-                     });
-}
-
 // ---------------------------------------------------------------------------------------------
 // Older single-threaded operators
 
@@ -909,6 +881,121 @@ int runLegacy(int width, int height, unsigned short* src, unsigned short* dst, M
     return MP_SUCCESS;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The one runner of the eight weights
+
+// What a pass before the weight pass runs over: the picture's rows, the 65,536-entry tables or
+// HDRloglinear's second table.
+enum class Over { Rows, Table, LogTable };
+
+struct Pass {
+    MP_TaskFunc task;
+    Over over;
+};
+
+// The working memory a weight takes beside its scratch plane.
+enum class Block { None, LogTable, Luminance };
+
+// One weight as the runner runs it: the span of its bilateral exponent, its scratch plane (bytes per
+// pixel, and where the pass variables keep it), its working block, the passes before the weight pass
+// in their order, the pass before which the spatial weights (localexp) are filled (-1: never, the
+// pass count: before the weight pass), and the weight pass over the full walk and the small cross.
+struct Weight {
+    float bSpan;
+    std::uint64_t planeBytes;
+    void (*place)(TaskParamsV& v, void* plane, std::size_t pixels);
+    Block block;
+    Pass passes[3];
+    int passCount;
+    int spatialBefore;
+    MP_TaskFunc full;
+    MP_TaskFunc small;
+    Detail detail;
+};
+
+int passCount(const TaskParamsV& v, Over over)
+{
+    switch (over) {
+        case Over::Rows: return v.height;
+        case Over::Table: return MP_HDR_TABLE_SIZE;
+        case Over::LogTable: return kLogTableSize;
+    }
+    return 0;
+}
+
+int runWeight(const Weight& weight, int width, int height, unsigned short* src, unsigned short* dst,
+              MP_Params* params)
+{
+    int status = checkArguments(width, height, src, dst, params);
+    if (status != MP_SUCCESS) return status;
+    TaskParamsV v = readParameters(width, height, src, dst, params, weight.bSpan);
+    v.detail = weight.detail;
+    void* plane = scratch(width, height, weight.planeBytes);
+    if (plane == nullptr) return MP_OUTOFMEMORY;
+    const std::size_t pixels = static_cast<std::size_t>(MP_HDRPixelCount(width, height));
+    weight.place(v, plane, pixels);
+    std::unique_ptr<float[]> logtable;
+    std::unique_ptr<unsigned short[]> lum;
+    if (weight.block == Block::LogTable) {
+        logtable.reset(allocate<float>(kLogTableSize));
+        if (!logtable) return MP_OUTOFMEMORY;
+        v.logtable = logtable.get();
+    } else if (weight.block == Block::Luminance) {
+        lum.reset(allocate<unsigned short>(pixels));
+        if (!lum) return MP_OUTOFMEMORY;
+        v.lumY = lum.get();
+    }
+    const TaskFuncParams base = MP_HDRPassRecord(v, params);
+    for (int i = 0; i < weight.passCount; ++i) {
+        if (i == weight.spatialBefore) MP_HDRFillSpatialWeights(v.Re);
+        status = MP_HDRRunOneBatch(weight.passes[i].task, base, passCount(v, weight.passes[i].over));
+        if (status != MP_SUCCESS) return status;
+    }
+    if (weight.spatialBefore == weight.passCount) MP_HDRFillSpatialWeights(v.Re);
+    return MP_HDRRunBatched(v.Re == 1 ? weight.small : weight.full, base, height);
+}
+
+void placePlane16(TaskParamsV& v, void* plane, std::size_t) { v.plane16 = static_cast<unsigned short*>(plane); }
+void placeLumRGB(TaskParamsV& v, void* plane, std::size_t) { v.lumrgb = static_cast<LumRGBPixel*>(plane); }
+void placeLog(TaskParamsV& v, void* plane, std::size_t) { v.logplane = static_cast<LogPixel*>(plane); }
+void placeSat(TaskParamsV& v, void* plane, std::size_t) { v.satplane = static_cast<SatPixel*>(plane); }
+void placeEnergy(TaskParamsV& v, void* plane, std::size_t pixels)
+{
+    v.energy = static_cast<float*>(plane);
+    v.sum4 = v.energy + pixels;
+}
+
+const Weight kLinear{1.99f, sizeof(unsigned short), placePlane16, Block::None,
+                     {{MP_TaskPre2_calcPixelHDRlinear, Over::Rows}, {MP_TaskPre1_calcPixelHDRlinear, Over::Table}},
+                     2, -1, MP_Task_calcPixelHDRlinear, MP_Task_calcPixelHDRlinear_size1, Detail::Luminance};
+const Weight kLumRGB{1.99f, sizeof(LumRGBPixel), placeLumRGB, Block::None,
+                     {{MP_TaskPre2_calcPixelHDRlumrgb, Over::Rows}, {MP_TaskPre1_calcPixelHDRlumrgb, Over::Table}},
+                     2, 1, MP_Task_calcPixelHDRlumrgb, MP_Task_calcPixelHDRlumrgb_size1, Detail::Luminance};
+const Weight kLogLinear{1.999f, sizeof(LogPixel), placeLog, Block::LogTable,
+                        {{MP_TaskPre1_calcPixelHDRloglinear, Over::Table},
+                         {MP_TaskPre3_calcPixelHDRloglinear, Over::LogTable},
+                         {MP_TaskPre2_calcPixelHDRloglinear, Over::Rows}},
+                        3, 3, MP_Task_calcPixelHDRloglinear, MP_Task_calcPixelHDRloglinear_size1, Detail::Luminance};
+const Weight kQuadric{1.99f, sizeof(unsigned short), placePlane16, Block::None,
+                      {{MP_TaskPre1_calcPixelHDRquadriclinear, Over::Table},
+                       {MP_TaskPre2_calcPixelHDRquadriclinear, Over::Rows}},
+                      2, 2, MP_Task_calcPixelHDRquadriclinear, MP_Task_calcPixelHDRquadriclinear_size1,
+                      Detail::Luminance};
+const Weight kSatLig{1.99f, sizeof(SatPixel), placeSat, Block::Luminance,
+                     {{MP_TaskPre2_calcPixelHDRsatlig, Over::Rows}, {MP_TaskPre1_calcPixelHDRsatlig, Over::Table}},
+                     2, 1, MP_Task_calcPixelHDRsatlig, MP_Task_calcPixelHDRsatlig_size1, Detail::Luminance};
+const Weight kLumEntropy{1.99f, sizeof(unsigned short), placePlane16, Block::None,
+                         {{MP_TaskPre1_calcPixelHDRlumentropy, Over::Table},
+                          {MP_TaskPre2_calcPixelHDRlumentropy, Over::Rows}},
+                         2, 2, MP_Task_calcPixelHDRlumentropy, MP_Task_calcPixelHDRlumentropy_size1,
+                         Detail::Luminance};
+const Weight kDetail{1.99f, 2 * sizeof(float), placeEnergy, Block::None,
+                     {{MP_TaskPre1_calcPixelHDRdetail, Over::Table}, {MP_TaskPre2_calcPixelHDRdetail, Over::Rows}},
+                     2, -1, MP_Task_calcPixelHDRdetail, MP_Task_calcPixelHDRdetail_size1, Detail::Luminance};
+const Weight kRGBDetail{1.99f, 2 * sizeof(float), placeEnergy, Block::None,
+                        {{MP_TaskPre1_calcPixelHDRdetail, Over::Table}, {MP_TaskPre2_calcPixelHDRdetail, Over::Rows}},
+                        2, -1, MP_Task_calcPixelHDRdetail, MP_Task_calcPixelHDRdetail_size1, Detail::Colour};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -916,132 +1003,46 @@ int runLegacy(int width, int height, unsigned short* src, unsigned short* dst, M
 
 int MP_calcPixelHDRlinear(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)
 {
-    int status = checkArguments(width, height, src, dst, params);
-    if (status != MP_SUCCESS) return status;
-    TaskParamsV v = readParameters(width, height, src, dst, params);
-    v.plane16 = static_cast<unsigned short*>(scratch(width, height, sizeof(unsigned short)));
-    if (v.plane16 == nullptr) return MP_OUTOFMEMORY;
-    const TaskFuncParams base = MP_HDRPassRecord(v, params);
-    return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRlinear, base, height); },
-                     [&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRlinear, base, MP_HDR_TABLE_SIZE); },
-                     [&] {
-                         return MP_HDRRunBatched(
-                             v.Re == 1 ? MP_Task_calcPixelHDRlinear_size1 : MP_Task_calcPixelHDRlinear, base, height);
-                     });
+    return runWeight(kLinear, width, height, src, dst, params);
 }
 
 int MP_calcPixelHDRlumrgb(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)
 {
-    int status = checkArguments(width, height, src, dst, params);
-    if (status != MP_SUCCESS) return status;
-    TaskParamsV v = readParameters(width, height, src, dst, params);
-    v.lumrgb = static_cast<LumRGBPixel*>(scratch(width, height, sizeof(LumRGBPixel)));
-    if (v.lumrgb == nullptr) return MP_OUTOFMEMORY;
-    const TaskFuncParams base = MP_HDRPassRecord(v, params);
-    return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRlumrgb, base, height); },
-                     [&] {
-                         MP_HDRFillSpatialWeights(v.Re);
-                         return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRlumrgb, base, MP_HDR_TABLE_SIZE);
-                     },
-                     [&] {
-                         return MP_HDRRunBatched(
-                             v.Re == 1 ? MP_Task_calcPixelHDRlumrgb_size1 : MP_Task_calcPixelHDRlumrgb, base, height);
-                     });
+    return runWeight(kLumRGB, width, height, src, dst, params);
 }
 
 int MP_calcPixelHDRloglinear(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                              MP_Params* params)
 {
-    int status = checkArguments(width, height, src, dst, params);
-    if (status != MP_SUCCESS) return status;
-    TaskParamsV v = readParameters(width, height, src, dst, params, 1.999f);
-    v.logplane = static_cast<LogPixel*>(scratch(width, height, sizeof(LogPixel)));
-    if (v.logplane == nullptr) return MP_OUTOFMEMORY;
-    std::unique_ptr<float[]> table(allocate<float>(kLogTableSize));
-    if (!table) return MP_OUTOFMEMORY;
-    v.logtable = table.get();
-    const TaskFuncParams base = MP_HDRPassRecord(v, params);
-    return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRloglinear, base, MP_HDR_TABLE_SIZE); },
-                     [&] { return MP_HDRRunOneBatch(MP_TaskPre3_calcPixelHDRloglinear, base, kLogTableSize); },
-                     [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRloglinear, base, height); },
-                     [&] {
-                         MP_HDRFillSpatialWeights(v.Re);
-                         return MP_HDRRunBatched(
-                             v.Re == 1 ? MP_Task_calcPixelHDRloglinear_size1 : MP_Task_calcPixelHDRloglinear, base,
-                             height);
-                     });
+    return runWeight(kLogLinear, width, height, src, dst, params);
 }
 
 int MP_calcPixelHDRquadriclinear(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                  MP_Params* params)
 {
-    int status = checkArguments(width, height, src, dst, params);
-    if (status != MP_SUCCESS) return status;
-    TaskParamsV v = readParameters(width, height, src, dst, params);
-    v.plane16 = static_cast<unsigned short*>(scratch(width, height, sizeof(unsigned short)));
-    if (v.plane16 == nullptr) return MP_OUTOFMEMORY;
-    const TaskFuncParams base = MP_HDRPassRecord(v, params);
-    return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRquadriclinear, base, MP_HDR_TABLE_SIZE); },
-                     [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRquadriclinear, base, height); },
-                     [&] {
-                         MP_HDRFillSpatialWeights(v.Re);
-                         return MP_HDRRunBatched(
-                             v.Re == 1 ? MP_Task_calcPixelHDRquadriclinear_size1 : MP_Task_calcPixelHDRquadriclinear,
-                             base, height);
-                     });
+    return runWeight(kQuadric, width, height, src, dst, params);
 }
 
 int MP_calcPixelHDRsatlig(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)
 {
-    int status = checkArguments(width, height, src, dst, params);
-    if (status != MP_SUCCESS) return status;
-    TaskParamsV v = readParameters(width, height, src, dst, params);
-    v.satplane = static_cast<SatPixel*>(scratch(width, height, sizeof(SatPixel)));
-    if (v.satplane == nullptr) return MP_OUTOFMEMORY;
-    std::unique_ptr<unsigned short[]> lum(
-        allocate<unsigned short>(static_cast<std::size_t>(MP_HDRPixelCount(width, height))));
-    if (!lum) return MP_OUTOFMEMORY;
-    v.lumY = lum.get();
-    const TaskFuncParams base = MP_HDRPassRecord(v, params);
-    return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRsatlig, base, height); },
-                     [&] {
-                         MP_HDRFillSpatialWeights(v.Re);
-                         return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRsatlig, base, MP_HDR_TABLE_SIZE);
-                     },
-                     [&] {
-                         return MP_HDRRunBatched(
-                             v.Re == 1 ? MP_Task_calcPixelHDRsatlig_size1 : MP_Task_calcPixelHDRsatlig, base, height);
-                     });
+    return runWeight(kSatLig, width, height, src, dst, params);
 }
 
 int MP_calcPixelHDRlumentropy(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                               MP_Params* params)
 {
-    int status = checkArguments(width, height, src, dst, params);
-    if (status != MP_SUCCESS) return status;
-    TaskParamsV v = readParameters(width, height, src, dst, params);
-    v.plane16 = static_cast<unsigned short*>(scratch(width, height, sizeof(unsigned short)));
-    if (v.plane16 == nullptr) return MP_OUTOFMEMORY;
-    const TaskFuncParams base = MP_HDRPassRecord(v, params);
-    return runPasses([&] { return MP_HDRRunOneBatch(MP_TaskPre1_calcPixelHDRlumentropy, base, MP_HDR_TABLE_SIZE); },
-                     [&] { return MP_HDRRunOneBatch(MP_TaskPre2_calcPixelHDRlumentropy, base, height); },
-                     [&] {
-                         MP_HDRFillSpatialWeights(v.Re);
-                         return MP_HDRRunBatched(
-                             v.Re == 1 ? MP_Task_calcPixelHDRlumentropy_size1 : MP_Task_calcPixelHDRlumentropy, base,
-                             height);
-                     });
+    return runWeight(kLumEntropy, width, height, src, dst, params);
 }
 
 int MP_calcPixelHDRdetail(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)
 {
-    return runDetail(width, height, src, dst, params, Detail::Luminance);
+    return runWeight(kDetail, width, height, src, dst, params);
 }
 
 int MP_calcPixelHDRrgbdetail(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                              MP_Params* params)
 {
-    return runDetail(width, height, src, dst, params, Detail::Colour);
+    return runWeight(kRGBDetail, width, height, src, dst, params);
 }
 
 int MP_calcPixelHDRdistance(int width, int height, unsigned short* src, unsigned short* dst, int, int,
