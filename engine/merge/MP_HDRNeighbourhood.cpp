@@ -916,15 +916,14 @@ struct Weight {
 int passCount(const TaskParamsV& v, Over over)
 {
     switch (over) {
-        case Over::Rows: return v.height;
-        case Over::Table: return MP_HDR_TABLE_SIZE;
-        case Over::LogTable: return kLogTableSize;
+    case Over::Rows: return v.height;
+    case Over::Table: return MP_HDR_TABLE_SIZE;
+    case Over::LogTable: return kLogTableSize;
     }
     return 0;
 }
 
-int runWeight(const Weight& weight, int width, int height, unsigned short* src, unsigned short* dst,
-              MP_Params* params)
+int runWeight(const Weight& weight, int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params)
 {
     int status = checkArguments(width, height, src, dst, params);
     if (status != MP_SUCCESS) return status;
@@ -965,6 +964,7 @@ void placeEnergy(TaskParamsV& v, void* plane, std::size_t pixels)
     v.sum4 = v.energy + pixels;
 }
 
+// clang-format off
 const Weight kLinear{1.99f, sizeof(unsigned short), placePlane16, Block::None,
                      {{MP_TaskPre2_calcPixelHDRlinear, Over::Rows}, {MP_TaskPre1_calcPixelHDRlinear, Over::Table}},
                      2, -1, MP_Task_calcPixelHDRlinear, MP_Task_calcPixelHDRlinear_size1, Detail::Luminance};
@@ -995,6 +995,7 @@ const Weight kDetail{1.99f, 2 * sizeof(float), placeEnergy, Block::None,
 const Weight kRGBDetail{1.99f, 2 * sizeof(float), placeEnergy, Block::None,
                         {{MP_TaskPre1_calcPixelHDRdetail, Over::Table}, {MP_TaskPre2_calcPixelHDRdetail, Over::Rows}},
                         2, -1, MP_Task_calcPixelHDRdetail, MP_Task_calcPixelHDRdetail_size1, Detail::Colour};
+// clang-format on
 
 }  // namespace
 
