@@ -28,6 +28,7 @@
 #include "CWindowRegistry.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
+#include "HDRPixmapCreator.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetsDockWidget.h"
 #include "HDRProgressThread.h"
@@ -55,6 +56,12 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
 
     const double t0 = CEngineState::Now();
     g_pHDRMainWindow = this;
+    // Pixmaps of every window are made through this one's GUI thread while it lives.
+    HDRPixmapCreator::SetConverter([](HDRPixmapCreator* creator) {
+        if (!g_pHDRMainWindow) return false;
+        g_pHDRMainWindow->CreatePixmapThreadSafe(creator);
+        return true;
+    });
     d->m_sSettingsPath = QDir::homePath() + "/" + Platform::kUserFolderName + "/";
     d->m_sHomePath = QDir::homePath();
     d->m_pSession = new CDocumentSession(d->m_sSettingsPath, this);

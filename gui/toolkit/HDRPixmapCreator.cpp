@@ -5,7 +5,12 @@
 #include <cstring>
 
 #include "CDisplayPicture.h"
-#include "HDRMainWindow.h"
+
+namespace {
+HDRPixmapCreator::Converter g_converter = nullptr;
+}  // namespace
+
+void HDRPixmapCreator::SetConverter(Converter converter) { g_converter = converter; }
 
 HDRPixmapCreator::HDRPixmapCreator(QImage* image) { Create(image); }
 
@@ -13,10 +18,7 @@ void HDRPixmapCreator::Create(QImage* image)
 {
     m_pImage = image;
     m_Pixmap = QPixmap();
-    if (g_pHDRMainWindow) {
-        g_pHDRMainWindow->CreatePixmapThreadSafe(this);
-        return;
-    }
+    if (g_converter && g_converter(this)) return;
     // Without a main window only the GUI thread may convert; another thread gets a null pixmap.
     if (m_pImage && QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
         m_Pixmap = QPixmap::fromImage(*m_pImage);

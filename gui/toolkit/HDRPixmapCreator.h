@@ -1,8 +1,8 @@
 #pragma once
 // HDRPixmapCreator: the one way from a QImage to a QPixmap. Pixmaps may only be made in the GUI
-// thread; the creator hands its image to the main window, which converts it at once in the GUI
-// thread, or, for a caller on another thread, in the GUI thread's event loop while the caller
-// waits. The record belongs to its caller, normally a local variable.
+// thread; the creator hands its image to the converter the main window installs, which converts it
+// at once in the GUI thread, or, for a caller on another thread, in the GUI thread's event loop
+// while the caller waits. The record belongs to its caller, normally a local variable.
 #include <QImage>
 #include <QPixmap>
 
@@ -20,6 +20,12 @@ public:
 
     // The pixmap of a display picture (a null pixmap for a null picture).
     static QPixmap FromPicture(const CDisplayPicture& picture);
+
+    // The converter of every creator: it fills the creator's pixmap and returns true, or returns false
+    // (no window to convert on); then only the GUI thread converts, and another thread gets a null
+    // pixmap. Installed on the GUI thread before a worker makes a pixmap; null: none.
+    using Converter = bool (*)(HDRPixmapCreator* creator);
+    static void SetConverter(Converter converter);
 
     QImage* m_pImage = nullptr;  // not owned
     QPixmap m_Pixmap;
