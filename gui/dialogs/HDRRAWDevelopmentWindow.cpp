@@ -17,6 +17,7 @@
 #include <iostream>
 
 #include "CComboBox.h"
+#include "CDeGhostPanel.h"
 #include "CEngineState.h"
 #include "CRawDevSettings.h"
 #include "CStyleSheetCodes.h"
@@ -433,33 +434,14 @@ void HDRRAWDevelopmentWindow::createControls(QVBoxLayout* column)
     right->addWidget(m_pAlignmentGroupBox);
 
     // De-ghosting.
-    m_pDeGhostGroupBox = group(tr("Geisterbildkorrektur"), "RAW DeGhost Groupbox", true, "m_pDeGhostGroupBox");
-    auto* deGhost = new QVBoxLayout(m_pDeGhostGroupBox);
-    deGhost->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    auto* local = new QHBoxLayout;
-    m_pDeGhostLocalCheckBox = new QCheckBox(tr("use local MTB"), m_pDeGhostGroupBox);
-    m_pDeGhostLocalCheckBox->setObjectName(QStringLiteral("m_pDeGhostLocalCheckBox"));
-    m_pDeGhostLocalCheckBox->setToolTip(ToolTipFrame(tr("tooltip use local MTB")));
-    local->addWidget(m_pDeGhostLocalCheckBox);
-    m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox);
-    m_pDeGhostLocalComboBox->setObjectName(QStringLiteral("m_pDeGhostLocalComboBox"));
-    m_pDeGhostLocalComboBox->setFixedHeight(24);
-    m_pDeGhostLocalComboBox->setToolTip(ToolTipFrame(tr("LocalMTB Method")));
-    fill(m_pDeGhostLocalComboBox, {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"),
-                                   QT_TR_NOOP("Menschen/Tiere"), QT_TR_NOOP("Sportwagen/Feuer")});
-    GUI::FixWidthForTexts(m_pDeGhostLocalComboBox, 130);
-    m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
-    m_pDeGhostLocalComboBox->setCurrentIndex(2);
-    local->addWidget(m_pDeGhostLocalComboBox, 0, Qt::AlignRight);
-    deGhost->addLayout(local);
-    m_pDeGhostBlendSlider = slider(m_pDeGhostGroupBox, tr("Intensität"), tr("schwach"), tr("stark"),
-                                   QStringLiteral("%"), 0, 200, "RAW DeGhost Slider Intensität",
-                                   "m_pDeGhostBlendSlider");
-    m_pDeGhostSlider = slider(m_pDeGhostGroupBox, tr("Schärfe"), tr("weich"), tr("scharf"), QStringLiteral("%"), 1,
-                              100, "RAW DeGhost Slider Schärfe", "m_pDeGhostSlider");
-    m_pDeGhostPanoramaCheckBox = checkBox(m_pDeGhostGroupBox, tr("panorama checkbox"), "tooltip panorama checkbox",
-                                          "m_pDeGhostPanoramaCheckBox");
-    m_pDeGhostPanoramaCheckBox->hide();
+    m_pDeGhostPanel = new CDeGhostPanel(CDeGhostPanel::EHost::eLoadOptions, this);
+    m_pDeGhostPanel->setFixedWidth(kGroupWidth);
+    m_pDeGhostGroupBox = m_pDeGhostPanel;
+    m_pDeGhostLocalCheckBox = m_pDeGhostPanel->LocalCheckBox();
+    m_pDeGhostLocalComboBox = m_pDeGhostPanel->MethodComboBox();
+    m_pDeGhostBlendSlider = m_pDeGhostPanel->BlendSlider();
+    m_pDeGhostSlider = m_pDeGhostPanel->StrengthSlider();
+    m_pDeGhostPanoramaCheckBox = m_pDeGhostPanel->PanoramaCheckBox();
     right->addWidget(m_pDeGhostGroupBox);
     fitGroupWidths();
 
@@ -574,10 +556,7 @@ void HDRRAWDevelopmentWindow::alignmentAlgorithmSelected()
         m_pAlignmentMicroDetailsCheckBox->isChecked());
 }
 
-void HDRRAWDevelopmentWindow::deGhostLocalClicked()
-{
-    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostGroupBox->isChecked() && m_pDeGhostLocalCheckBox->isChecked());
-}
+void HDRRAWDevelopmentWindow::deGhostLocalClicked() { m_pDeGhostPanel->UpdateMethodEnabled(); }
 
 void HDRRAWDevelopmentWindow::imageTypeClicked()
 {
@@ -826,29 +805,12 @@ void HDRRAWDevelopmentWindow::recoverGroupboxStates()
     for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->setChecked(m_abRememberedGroups[i]);
 }
 
-SDeGhostSettings HDRRAWDevelopmentWindow::DeGhost() const
-{
-    SDeGhostSettings g;
-    g.on = m_pDeGhostGroupBox->isChecked();
-    g.local = m_pDeGhostLocalCheckBox->isChecked();
-    g.method = m_pDeGhostLocalComboBox->currentIndex();
-    g.blend = m_pDeGhostBlendSlider->GetValueF();
-    g.strength = m_pDeGhostSlider->GetValueF();
-    g.panorama = m_pDeGhostPanoramaCheckBox->isChecked();
-    return g;
-}
+SDeGhostSettings HDRRAWDevelopmentWindow::DeGhost() const { return m_pDeGhostPanel->Values(); }
 
-// None of these changes runs a slot of the dialog: the group and the local box are wired through clicked(),
-// which a programmatic change does not emit, and the sliders are set silently.
+// None of these changes runs a slot of the dialog: the panel sets its controls without their signals.
 void HDRRAWDevelopmentWindow::SetDeGhostValuesFromHDROperator(const SDeGhostSettings& g)
 {
-    m_pDeGhostGroupBox->setChecked(g.on);
-    m_pDeGhostLocalCheckBox->setChecked(g.local);
-    if (g.method >= 0 && g.method < SRawDevState::kDeGhostMethods) m_pDeGhostLocalComboBox->setCurrentIndex(g.method);
-    m_pDeGhostLocalComboBox->setEnabled(g.local && g.on);
-    m_pDeGhostBlendSlider->SetValueF(g.blend);
-    m_pDeGhostSlider->SetValueF(g.strength);
-    m_pDeGhostPanoramaCheckBox->setChecked(g.panorama);
+    m_pDeGhostPanel->SetValues(g);
 }
 
 void HDRRAWDevelopmentWindow::confirmClicked()

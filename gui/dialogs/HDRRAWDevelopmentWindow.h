@@ -21,6 +21,7 @@ class CDocumentSession;
 class HDRSlider;
 class HDRWhiteBalanceLabel;
 class HDRWhiteBalanceSpinBox;
+class CDeGhostPanel;
 class IDeGhostDock;
 class IPrompt;
 class QCheckBox;
@@ -179,6 +180,7 @@ private:
     HDRSlider* m_pAlignmentAccuracySlider = nullptr;
     HDRSlider* m_pAlignmentSearchRadiusSlider = nullptr;
     QCheckBox* m_pAlignmentAlignGeneticCheckBox = nullptr;
+    CDeGhostPanel* m_pDeGhostPanel = nullptr;  // the de-ghosting group; the pointers below are its controls
     QGroupBox* m_pDeGhostGroupBox = nullptr;
     QCheckBox* m_pDeGhostLocalCheckBox = nullptr;
     GUI::CComboBox* m_pDeGhostLocalComboBox = nullptr;

@@ -22,6 +22,7 @@
 class CDocumentSession;
 class CExportToHostPanel;
 class HDRSlider;
+class CDeGhostPanel;
 class IDeGhostMirror;
 class IFusionMirror;
 class IOperatorDockHost;
@@ -231,6 +232,7 @@ private:
     QPushButton* m_pSigmoidOptimalButton = nullptr;
     QPushButton* m_pSigmoidBrightButton = nullptr;
     QLabel* m_pDynamicLabel = nullptr;
+    CDeGhostPanel* m_pDeGhostPanel = nullptr;  // the de-ghosting group; the pointers below are its controls
     QGroupBox* m_pDeGhostGroupBox = nullptr;
     QCheckBox* m_pDeGhostLocalCheckBox = nullptr;
     GUI::CComboBox* m_pDeGhostLocalComboBox = nullptr;

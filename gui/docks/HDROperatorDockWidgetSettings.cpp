@@ -16,6 +16,7 @@
 
 #include "CComboBox.h"
 #include "CDeGhostOptimizer.h"
+#include "CDeGhostPanel.h"
 #include "CDocumentSession.h"
 #include "CEngineState.h"
 #include "CExportToHostPanel.h"
@@ -408,67 +409,14 @@ void HDROperatorDockWidget::exportFusionProfileClicked()
 
 void HDROperatorDockWidget::buildDeGhostGroup()
 {
-    m_pDeGhostGroupBox = new QGroupBox(tr("Geisterbildkorrektur"), this);
-    m_pDeGhostGroupBox->setObjectName(QStringLiteral("deGhostGroup"));
-    m_pDeGhostGroupBox->setCheckable(true);
-    m_pDeGhostGroupBox->setToolTip(tip("RAW DeGhost Groupbox"));
-    auto* layout = new QVBoxLayout(m_pDeGhostGroupBox);
-    layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    layout->setContentsMargins(4, 9, 4, 9);
-
-    m_pDeghostOptimizeButton = new QPushButton(QIcon::fromTheme(QStringLiteral("DeGhostAutoPlay")),
-                                               QStringLiteral("  ") + tr("Automatisch optimieren"), m_pDeGhostGroupBox);
-    m_pDeghostOptimizeButton->setObjectName(QStringLiteral("deGhostOptimize"));
-    m_pDeghostOptimizeButton->setFixedSize(226, 24);
-    m_pDeghostOptimizeButton->setToolTip(tip("Tooltip DeGhost Optmize Button"));
-    auto* row0 = new QHBoxLayout;
-    row0->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    row0->addWidget(m_pDeghostOptimizeButton);
-
-    m_pDeGhostLocalCheckBox = new QCheckBox(tr("use local MTB"), m_pDeGhostGroupBox);
-    m_pDeGhostLocalCheckBox->setObjectName(QStringLiteral("deGhostLocal"));
-    m_pDeGhostLocalCheckBox->setToolTip(tip("tooltip use local MTB"));
-    m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox);
-    m_pDeGhostLocalComboBox->setObjectName(QStringLiteral("deGhostMethod"));
-    m_pDeGhostLocalComboBox->setFixedHeight(24);
-    m_pDeGhostLocalComboBox->setToolTip(tip("LocalMTB Method"));
-    for (const char* method : {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"),
-                               QT_TR_NOOP("Menschen/Tiere"), QT_TR_NOOP("Sportwagen/Feuer")})
-        m_pDeGhostLocalComboBox->addItem(tr(method));
-    GUI::FixWidthForTexts(m_pDeGhostLocalComboBox, 130);
-    m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
-    m_pDeGhostLocalComboBox->setCurrentIndex(2);
-    m_pDeGhostLocalComboBox->setEnabled(false);
-    auto* row1 = new QHBoxLayout;
-    row1->addWidget(m_pDeGhostLocalCheckBox);
-    row1->addWidget(m_pDeGhostLocalComboBox);
-
-    m_pDeGhostBlendSlider =
-        new HDRSlider(m_pDeGhostGroupBox, tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"), 0, 200, 5,
-                      1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
-    m_pDeGhostBlendSlider->setObjectName(QStringLiteral("deGhostBlend"));
-    m_pDeGhostBlendSlider->setToolTip(tip("RAW DeGhost Slider Intensität"));
-    m_pDeGhostSlider = new HDRSlider(
-        m_pDeGhostGroupBox, tr("Schärfe"), tr("weich"), tr("scharf"), QStringLiteral("%"), 1, 100, 5, 1, false,
-        QStringLiteral("stop:0 #3f3f3f, stop:0.17 #ffffff, stop:0.32 #3f3f3f, stop:0.44 #ffffff, stop:0.55 #3f3f3f, "
-                       "stop:0.65 #ffffff, stop:0.74 #3f3f3f, stop:0.82 #ffffff, stop:0.89 #3f3f3f, stop:0.95 "
-                       "#ffffff, stop:1.00 #3f3f3f"),
-        false);
-    m_pDeGhostSlider->setObjectName(QStringLiteral("deGhostStrength"));
-    m_pDeGhostSlider->setToolTip(tip("RAW DeGhost Slider Schärfe"));
-    for (HDRSlider* s : {m_pDeGhostBlendSlider, m_pDeGhostSlider}) {
-        s->SetCenterValueF(0.5f);
-        s->SetToCenterValue();
-    }
-    m_pDeGhostPanoramaCheckBox = new QCheckBox(tr("panorama checkbox"), m_pDeGhostGroupBox);
-    m_pDeGhostPanoramaCheckBox->setToolTip(tip("tooltip panorama checkbox"));
-    m_pDeGhostPanoramaCheckBox->hide();
-
-    layout->addLayout(row0);
-    layout->addLayout(row1);
-    layout->addWidget(m_pDeGhostBlendSlider);
-    layout->addWidget(m_pDeGhostSlider);
-    layout->addWidget(m_pDeGhostPanoramaCheckBox);
+    m_pDeGhostPanel = new CDeGhostPanel(CDeGhostPanel::EHost::eOperatorDock, this);
+    m_pDeGhostGroupBox = m_pDeGhostPanel;
+    m_pDeghostOptimizeButton = m_pDeGhostPanel->OptimizeButton();
+    m_pDeGhostLocalCheckBox = m_pDeGhostPanel->LocalCheckBox();
+    m_pDeGhostLocalComboBox = m_pDeGhostPanel->MethodComboBox();
+    m_pDeGhostBlendSlider = m_pDeGhostPanel->BlendSlider();
+    m_pDeGhostSlider = m_pDeGhostPanel->StrengthSlider();
+    m_pDeGhostPanoramaCheckBox = m_pDeGhostPanel->PanoramaCheckBox();
     ContentLayout()->addWidget(m_pDeGhostGroupBox);
 
     connect(m_pDeGhostGroupBox, &QGroupBox::clicked, this, &HDROperatorDockWidget::deGhostGroupBoxClicked);
@@ -489,24 +437,11 @@ void HDROperatorDockWidget::mirrorDeGhost()
     if (m_pDeGhostMirror) m_pDeGhostMirror->SetDeGhost(Settings().deGhost);
 }
 
-void HDROperatorDockWidget::SetDeGhostComboBoxTypeDisabledState()
-{
-    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostGroupBox->isChecked() && m_pDeGhostLocalCheckBox->isChecked());
-}
+void HDROperatorDockWidget::SetDeGhostComboBoxTypeDisabledState() { m_pDeGhostPanel->UpdateMethodEnabled(); }
 
 void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
 {
-    if (!m_pDeGhostMirror) return;
-    const SDeGhostSettings g = m_pDeGhostMirror->DeGhost();
-    const QSignalBlocker b1(m_pDeGhostLocalCheckBox), b2(m_pDeGhostLocalComboBox), b3(m_pDeGhostBlendSlider),
-        b4(m_pDeGhostSlider), b5(m_pDeGhostPanoramaCheckBox);
-    m_pDeGhostGroupBox->setChecked(g.on);
-    m_pDeGhostLocalCheckBox->setChecked(g.local);
-    m_pDeGhostLocalComboBox->setCurrentIndex(g.method);
-    m_pDeGhostLocalComboBox->setEnabled(g.local && g.on);
-    m_pDeGhostBlendSlider->SetValueF(g.blend);
-    m_pDeGhostSlider->SetValueF(g.strength);
-    m_pDeGhostPanoramaCheckBox->setChecked(g.panorama);
+    if (m_pDeGhostMirror) m_pDeGhostPanel->SetValues(m_pDeGhostMirror->DeGhost());
 }
 
 void HDROperatorDockWidget::deGhostGroupBoxClicked()
@@ -602,12 +537,7 @@ SOperatorDockSettings HDROperatorDockWidget::Settings() const
     s.bwMode = m_pBWCheckBox->isChecked();
     s.fusion = m_pFusionComboBox->currentIndex();
     s.metric = m_pMetricComboBox->currentIndex();
-    s.deGhost.on = m_pDeGhostGroupBox->isChecked();
-    s.deGhost.local = m_pDeGhostLocalCheckBox->isChecked();
-    s.deGhost.method = m_pDeGhostLocalComboBox->currentIndex();
-    s.deGhost.blend = m_pDeGhostBlendSlider->GetValueF();
-    s.deGhost.strength = m_pDeGhostSlider->GetValueF();
-    s.deGhost.panorama = m_pDeGhostPanoramaCheckBox->isChecked();
+    s.deGhost = m_pDeGhostPanel->Values();
     return s;
 }
 
@@ -667,18 +597,8 @@ void HDROperatorDockWidget::applySettings(const SOperatorDockSettings& s, bool p
         m_pFusionComboBox->setCurrentIndex(s.fusion);
     }
     SetHdrFusionButtonState();
-    {
-        const QSignalBlocker b1(m_pDeGhostLocalCheckBox), b2(m_pDeGhostLocalComboBox), b3(m_pDeGhostBlendSlider),
-            b4(m_pDeGhostSlider), b5(m_pDeGhostPanoramaCheckBox);
-        m_pDeGhostGroupBox->setChecked(s.deGhost.on);
-        m_pDeGhostLocalCheckBox->setChecked(s.deGhost.local);
-        m_pDeGhostLocalComboBox->setCurrentIndex(s.deGhost.method);
-        m_pDeGhostBlendSlider->SetValueF(s.deGhost.blend);
-        m_pDeGhostSlider->SetValueF(s.deGhost.strength);
-        m_pDeGhostPanoramaCheckBox->setChecked(s.deGhost.panorama);
-        mirrorDeGhost();
-        SetDeGhostComboBoxTypeDisabledState();
-    }
+    m_pDeGhostPanel->SetValues(s.deGhost);
+    mirrorDeGhost();
 }
 
 void HDROperatorDockWidget::SaveProject(QSettings& settings, const QString&) const
