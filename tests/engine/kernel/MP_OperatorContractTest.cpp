@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "FailingAllocations.h"
+#include "MP_KernelDispatcher.h"
 #include "MP_KernelParams.h"
 #include "MP_KernelRegistry.h"
 #include "MP_KernelTable.h"
@@ -293,6 +294,26 @@ TEST_P(OperatorContract, IdleRecordLeavesThePicture)
     std::vector<unsigned short> dst = src;
     ASSERT_EQ(row.driver(kW, kH, dst.data(), dst.data(), l.source, l.destination, &params), MP_SUCCESS);
     EXPECT_EQ(dst, src);
+}
+
+// A geometry row with sets 1 and 5 in use (an additive and a subtractive set): the completed record
+// and the record after the call through the dispatcher both hold 5, the number of the last set in
+// use, whatever the driver's own geometry preparation counts for its passes.
+TEST_P(OperatorContract, GeometryCountIsTheNumberOfTheLastSetInUse)
+{
+    const MP_KernelEntry& row = *GetParam();
+    if (row.geometryRow < 0) GTEST_SKIP() << "no geometry row";
+    const Layout l = layoutOf(row);
+    MP_Params params = recordFor(row);
+    const float sets[2][8] = {{1.0f, 0.3f, 0.4f, 0.5f, 2.0f, 1.0f, 0.4f, 0.5f},
+                              {2.0f, 0.2f, 0.2f, 0.5f, 2.0f, 1.0f, 0.6f, 0.5f}};
+    std::memcpy(&params.p[row.geometryRow][0], sets[0], sizeof(sets[0]));
+    std::memcpy(&params.p[row.geometryRow][8 * 4], sets[1], sizeof(sets[1]));
+    MP_CompleteKernelParams(&row, kW, kH, &params);
+    ASSERT_EQ(params.geometry_needed, 5);
+    std::vector<unsigned short> src = picture(l.source, 13), dst = readsDestination(row) ? src : picture(l.destination, 14);
+    MP_UI_executeKernelRow(&row, kW, kH, src.data(), dst.data(), l.source, l.destination, &params, -1, 0.0f, 0.0f);
+    EXPECT_EQ(params.geometry_needed, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltRows, OperatorContract, testing::ValuesIn(builtRows()),
