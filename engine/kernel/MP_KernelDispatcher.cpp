@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "MP_Params.h"
 #include "MP_Status.h"
 #include "MP_Task.h"
 
@@ -23,7 +24,14 @@ int runRow(const MP_KernelEntry* kernel, int width, int height, unsigned short* 
         std::fflush(stdout);
         return MP_KERNELNOTBUILT;
     }
-    return kernel->driver(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params);
+    // The record's geometry count is the call's: the number of the last set in use, as the caller
+    // completed it. A driver's own geometry preparation counts the sets for its passes; the caller
+    // gets its record back with the call's value.
+    const int geometryNeeded = params != nullptr ? params->geometry_needed : 0;
+    const int status =
+        kernel->driver(width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel, params);
+    if (params != nullptr) params->geometry_needed = geometryNeeded;
+    return status;
 }
 
 }  // namespace

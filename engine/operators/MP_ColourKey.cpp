@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kEntries = 65536;
+// The hidden "Gradationskurve": the drivers read its points, the run computes no coefficients of it.
+constexpr int kCurveRow = 0;
 
 // The shared driver; Inverse: "Sin City Invers".
 template <bool Inverse>
@@ -24,7 +26,7 @@ int runColourKey(const MP_KernelEntry& row, int width, int height, unsigned shor
     const std::unique_ptr<float[]> grey(new (std::nothrow) float[MP_MASK_TABLE_SIZE]);
     const std::unique_ptr<float[]> curve(new (std::nothrow) float[kEntries]);
     if (!grey || !curve) return MP_OUTOFMEMORY;
-    if (const int status = MP_maskTable(params->p[row.splineRow], grey.get()); status != MP_SUCCESS) return status;
+    if (const int status = MP_maskTable(params->p[kCurveRow], grey.get()); status != MP_SUCCESS) return status;
     float* Tc = curve.get();
     const double q = 1.0 / static_cast<float>(std::pow(std::log(2.0), 3.0));
     if (const int status =

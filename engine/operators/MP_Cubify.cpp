@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kCubeSlot = 3;
+constexpr int kMaskRow = 3;  // "Maskierung": the driver reads its points, the run computes no coefficients of it
 
 // The cells of one run: cube row r spans the rows top(r) .. top(r) + 2t - 1, its cell k the columns
 // left(r, k) .. left(r, k) + 2t - 1; rows * cells cells in all.
@@ -143,7 +144,7 @@ int MP_calcPixelCubify(int width, int height, unsigned short* src, unsigned shor
     auto* effect = static_cast<unsigned short*>(MP_UpdateBuffer(pixels * 3 * sizeof(unsigned short)));
     if (!effect) return MP_OUTOFMEMORY;
     std::unique_ptr<float[]> mask;
-    if (const int status = MP_MaskTableOf(params->p[kRow.splineRow], mask); status != MP_SUCCESS) return status;
+    if (const int status = MP_MaskTableOf(params->p[kMaskRow], mask); status != MP_SUCCESS) return status;
     std::memset(effect, 0, pixels * 3 * sizeof(unsigned short));
     const int srcStride = srcBpp / 2;
     if (const int status = MP_drawCubes(width, height, src, srcStride, effect, cubes.texels16(), cubes.width, size, T);

@@ -1,6 +1,7 @@
 #include "MP_KernelParams.h"
 
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -95,4 +96,23 @@ TEST(KernelParams, StoresTheMergeWalkOfTheCpuDrivers)
         EXPECT_EQ(p.hdr_radius, c.radius);
         EXPECT_EQ(p.hdr_loopstep, c.step);
     }
+}
+
+// Every row of both tables: sets 1 and 5 in use give the number of the last set in use, 5, where
+// the row has a geometry row, and 0 where it has none (the same values then stand in its rows).
+TEST(KernelParams, GeometryCountOfEveryRowIsTheLastSetInUse)
+{
+    std::vector<const MP_KernelEntry*> rows;
+    for (const MP_KernelEntry& row : MP_kernelTable) rows.push_back(&row);
+    for (const MP_KernelEntry& row : MP_registryOnlyKernels) rows.push_back(&row);
+    int withGeometry = 0;
+    for (const MP_KernelEntry* row : rows) {
+        SCOPED_TRACE(row->name);
+        MP_Params params{};
+        for (auto& r : params.p) r[0] = r[8 * 4] = 1.0f;
+        MP_CompleteKernelParams(row, 16, 12, &params);
+        EXPECT_EQ(params.geometry_needed, row->geometryRow >= 0 ? 5 : 0);
+        withGeometry += row->geometryRow >= 0;
+    }
+    EXPECT_GT(withGeometry, 200);
 }

@@ -136,6 +136,10 @@ TEST_F(KernelRegistry, PerKernelProperties)
         {"MaskLocalContrast", 1, 1.0f, 9, 2, 1, 0, 0, 0, 0, 0},
         {"SoftBorderlight", 2, 1.0f, 8, 2, 1, 0, 0, 0, 0, 0},
         {"AddGrain", 1, 1.0f, 4, -1, 1, 0, 0, 0, 0, 0},
+        // Spline controls that the drivers read themselves: no spline row for the run.
+        {"Cubify", 3, 1.0f, 5, -1, 1, 0, 0, 0, 0, 0},
+        {"SinCity", 3, 1.0f, 3, -1, 1, 0, 0, 0, 0, 0},
+        {"InvSinCity", 3, 1.0f, 3, -1, 1, 0, 0, 0, 0, 0},
         {"RGBTransform", 1, 1.0f, 10, -1, 1, 0, 0, 0, 0, 0},
         {"Warp", 3, 1.0f, 5, 3, 0, 1, 0, 0, 0, 0},
         {"Rotate", 2, 1.0f, 5, -1, 0, 1, 0, 0, 0, 0},

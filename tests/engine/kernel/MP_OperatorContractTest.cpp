@@ -5,6 +5,7 @@
 // from the destination (MP_KFLAG_DESTINATIONINPUT, MP_KFLAG_ORIGINALBLEND) get the source there too.
 // Rows that read texture slots find small generated textures there; with the slots empty they refuse,
 // or, where their pictures are only laid over the source, leave the picture as it is.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "FailingAllocations.h"
+#include "MP_KernelDispatcher.h"
 #include "MP_KernelParams.h"
 #include "MP_KernelRegistry.h"
 #include "MP_KernelTable.h"
@@ -295,6 +297,26 @@ TEST_P(OperatorContract, IdleRecordLeavesThePicture)
     EXPECT_EQ(dst, src);
 }
 
+// A geometry row with sets 1 and 5 in use (an additive and a subtractive set): the completed record
+// and the record after the call through the dispatcher both hold 5, the number of the last set in
+// use, whatever the driver's own geometry preparation counts for its passes.
+TEST_P(OperatorContract, GeometryCountIsTheNumberOfTheLastSetInUse)
+{
+    const MP_KernelEntry& row = *GetParam();
+    if (row.geometryRow < 0) GTEST_SKIP() << "no geometry row";
+    const Layout l = layoutOf(row);
+    MP_Params params = recordFor(row);
+    const float sets[2][8] = {{1.0f, 0.3f, 0.4f, 0.5f, 2.0f, 1.0f, 0.4f, 0.5f},
+                              {2.0f, 0.2f, 0.2f, 0.5f, 2.0f, 1.0f, 0.6f, 0.5f}};
+    std::memcpy(&params.p[row.geometryRow][0], sets[0], sizeof(sets[0]));
+    std::memcpy(&params.p[row.geometryRow][8 * 4], sets[1], sizeof(sets[1]));
+    MP_CompleteKernelParams(&row, kW, kH, &params);
+    ASSERT_EQ(params.geometry_needed, 5);
+    std::vector<unsigned short> src = picture(l.source, 13), dst = readsDestination(row) ? src : picture(l.destination, 14);
+    MP_UI_executeKernelRow(&row, kW, kH, src.data(), dst.data(), l.source, l.destination, &params, -1, 0.0f, 0.0f);
+    EXPECT_EQ(params.geometry_needed, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltRows, OperatorContract, testing::ValuesIn(builtRows()),
                          [](const testing::TestParamInfo<const MP_KernelEntry*>& info) {
                              return std::string(info.param->name + std::strlen("MP_calcPixel"));
@@ -382,5 +404,73 @@ TEST(OperatorRows, TonalDriversRefuseEmptyPicturesAndBadPixelSizes)
         EXPECT_EQ(row->driver(kW, kH, src.data(), dst.data(), 5, 6, &params), MP_NORESOLUTION);
         EXPECT_EQ(row->driver(kW, kH, src.data(), dst.data(), 6, 4, &params), MP_NORESOLUTION);
         EXPECT_EQ(dst, before);
+    }
+}
+
+namespace {
+
+std::vector<std::string> wordsOf(const char* list)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (const char* c = list;; ++c) {
+        if (*c == ' ' || *c == '\0') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+            if (*c == '\0') return words;
+        } else {
+            word += *c;
+        }
+    }
+}
+
+}  // namespace
+
+// An all-zero record on a 16 x 12 picture with every texture slot empty, called by name: the
+// contrast and structure, smoothing and geometry, and paint and light operators succeed, except
+// those that read a texture slot and refuse an empty one with MP_OUTOFMEMORY (their first "Typ",
+// or their fixed slot), leaving the destination as it was.
+TEST(OperatorRows, AllZeroRecordWithEmptyTextureSlots)
+{
+    const char* families =
+        "AddGrain AdjustLuminance AnalogGrain automaticbwpoint BasicTools BlackWhite BleachBypass Border BWcorrection "
+        "bwpoint CenterLight ColorContrast DynamicLuminance FaultExposure Flags FlattenLuminance FractalGrain "
+        "GradationLagrange Greyscale HighlightProtect HighlightRecover HistogramEqualize HWMotiv LightBorder "
+        "LightShadow LightTuner LocalContour LocalContrast LogGradationLagrange LuminanceContrast manualbwpoint "
+        "MaskLocalContrast Motiv percentbwpoint ReduceFog SoftBorderlight SoftContour SoftContrast SoftDetail "
+        "StructureCloth StructureCrack StructureDouble StructureDust StructureFilmframe StructureFirework "
+        "StructureGlow StructureLight StructureLinen StructureMetal StructurePaper StructureProjection "
+        "StructurePuzzle StructureSpot StructureStone StructureTone StructureVignette StructureWave TiltGamma "
+        "ToneCalibrate VeilingGlare Vignette WeighedBW "
+        "AddFrame Airbag BokehBlur BokehLight ChannelSmooth ChromaticMove ColorSmooth DirBlur Dissolve FluidKirlian "
+        "Focus GaussAura GaussSmooth GlasStruct Horizon HorMirror ImageBloom ImageSmooth Kaleidoskop Kirlian "
+        "LensCorrection Magnet NeonLight Perspective RadialBlur RAWGeometry Rotate SoftKirlian SoftRGBContrast "
+        "TiltShift Trapez Twirl VerMirror Warp WaveDistort "
+        "AddReflector AirBubbles Bubble ChalkPaint ColorPencilPaint ComicPaint Cubify Fire Flash FotoMosaik Halftone "
+        "Hatching InvSinCity LensFlare LensGlow LightPaint Mandelbrot Moon Oelbild Oilpaint Ornament Paintbrush "
+        "Painting PencilPaint Plastics Pointilize PolarLight Polygonize Popart Posterize Psycho Rain Reflection "
+        "Regenbogen SinCity Smoke Snow SoapBubbles SoftRelief Stars ThemeMosaik TiltFog UnderWater WaxPaint";
+    const char* refusing =
+        "AnalogGrain FaultExposure Flags HWMotiv LightBorder Motiv StructureCloth StructureCrack StructureDouble "
+        "StructureDust StructureFilmframe StructureFirework StructureGlow StructureLight StructureLinen "
+        "StructureMetal StructurePaper StructureProjection StructurePuzzle StructureSpot StructureStone "
+        "StructureTone StructureVignette StructureWave "
+        "BokehBlur BokehLight GlasStruct "
+        "ChalkPaint Cubify Moon Paintbrush ThemeMosaik";
+    const std::vector<std::string> names = wordsOf(families), refusers = wordsOf(refusing);
+    ASSERT_EQ(names.size(), 62u + 35u + 44u);
+    const EmptiedTextureSlots empty;
+    for (const std::string& n : names) {
+        SCOPED_TRACE(n);
+        const bool refuses = std::find(refusers.begin(), refusers.end(), n) != refusers.end();
+        const std::string kernel = "MP_calcPixel" + n;
+        ASSERT_NE(MP_FindKernel(kernel.c_str()), nullptr);
+        std::vector<unsigned short> src = TestImages::NoiseValues(16 * 12 * 3, 3), dst(src.size(), 4321);
+        MP_Params params{};
+        const int rc = MP_UI_executeKernel(kernel.c_str(), 16, 12, src.data(), dst.data(), 6, 6, &params, -1, 0.0f, 0.0f);
+        EXPECT_EQ(rc, refuses ? MP_OUTOFMEMORY : MP_SUCCESS);
+        if (refuses) {
+            EXPECT_EQ(dst, std::vector<unsigned short>(src.size(), 4321));
+        }
     }
 }

@@ -831,9 +831,8 @@ TEST_F(OpenCLManagerTest, RunCompletesTheParameterRecord)
                                                 &params, -1, 0.0f, 0.0f);
     testing::internal::GetCapturedStdout();
     MP_UI_SetPanoramaMode(0);
-    // The runner marks set 5 as the last in use; the driver's geometry preparation then leaves the
-    // count of sets in use.
-    EXPECT_EQ(params.geometry_needed, 2);
+    // The runner marks set 5 as the last in use, and the record keeps it after the driver.
+    EXPECT_EQ(params.geometry_needed, 5);
     EXPECT_EQ(params.width, 16);
     EXPECT_EQ(params.height, 12);
     EXPECT_EQ(params.y_offset, 0);
