@@ -550,18 +550,77 @@ void resampleZoom(const unsigned short* in, unsigned short* out, int width, int 
     }
 }
 
+// Tile statistics of how much better `map` than `base` (both: reference (x, y) to exposure position, as
+// floats) matches the exposure bitmap with the reference: about kGainSamples reference positions (nearest
+// pixel, those that both map inside the picture), their gains summed per tile of a tiles x tiles grid of the
+// frame. Neighbouring positions share noise, so the tiles rather than the positions are the independent
+// measurements: the spread of the tiles' gains gives the standard error of the mean gain.
+constexpr std::int64_t kGainSamples = 1 << 18;
+constexpr int kMaxGainTiles = 16;
+
+struct TileGain {
+    std::int64_t positions = 0;  // positions compared
+    std::int64_t gain = 0;       // matches of map less matches of base over them
+    int tiles = 0;               // tiles holding positions
+    double mean = 0.0;           // gain per position
+    double error = 0.0;          // its standard error from the tiles' spread (0 for fewer than 2 tiles)
+};
+
+template <class Map, class Base>
+TileGain tileGain(const unsigned char* ref, const unsigned char* bmp, int width, int height, int tiles, const Map& map,
+                  const Base& base)
+{
+    const std::int64_t pixelCount = static_cast<std::int64_t>(width) * height;
+    const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(pixelCount) / kGainSamples)));
+    std::int64_t n[kMaxGainTiles * kMaxGainTiles] = {}, gain[kMaxGainTiles * kMaxGainTiles] = {};
+    const size_t w = static_cast<size_t>(width);
+    auto at = [&](const auto& m, int x, int y, size_t& index) {
+        float px, py;
+        m(static_cast<float>(x), static_cast<float>(y), px, py);
+        const int ix = nearest(px), iy = nearest(py);
+        if (ix < 0 || ix >= width || iy < 0 || iy >= height) return false;
+        index = static_cast<size_t>(iy) * w + static_cast<size_t>(ix);
+        return true;
+    };
+    for (int y = 0; y < height; y += step) {
+        const int ty = static_cast<int>(static_cast<std::int64_t>(y) * tiles / height);
+        const unsigned char* r = ref + static_cast<size_t>(y) * w;
+        for (int x = 0; x < width; x += step) {
+            size_t to = 0, from = 0;
+            if (!at(base, x, y, from) || !at(map, x, y, to)) continue;
+            const int tile = ty * tiles + static_cast<int>(static_cast<std::int64_t>(x) * tiles / width);
+            ++n[tile];
+            gain[tile] += static_cast<int>(r[x] == bmp[to]) - static_cast<int>(r[x] == bmp[from]);
+        }
+    }
+    TileGain g;
+    for (int t = 0; t < tiles * tiles; ++t) {
+        g.positions += n[t];
+        g.gain += gain[t];
+        g.tiles += n[t] > 0;
+    }
+    if (g.positions == 0) return g;
+    g.mean = static_cast<double>(g.gain) / static_cast<double>(g.positions);
+    if (g.tiles < 2) return g;
+    double spread = 0.0;
+    for (int t = 0; t < tiles * tiles; ++t) {
+        if (n[t] == 0) continue;
+        const double weight = static_cast<double>(n[t]) / static_cast<double>(g.positions);
+        const double d = static_cast<double>(gain[t]) / static_cast<double>(n[t]) - g.mean;
+        spread += weight * weight * d * d;
+    }
+    g.error = std::sqrt(spread * g.tiles / (g.tiles - 1));
+    return g;
+}
+
 // Model selection. A rotation about a far centre, or a zoom about a corner, moves the part of the
 // picture that holds structure much as a shift does; on a dark, noisy exposure the sampled scores
 // of the many rotation and zoom candidates then find one that fits the noise a little better than
 // the shift. A rotation or zoom is therefore kept only when it matches the exposure bitmap
-// better than the best pure shift by more than the noise of that comparison: both are scored at the
-// same reference positions (nearest pixel, about a quarter of a million positions, those that both
-// map inside the picture), and the gain is set against its standard error estimated from how it
-// spreads over kModelTiles x kModelTiles tiles of the frame (neighbouring positions share noise, so
-// tiles rather than positions are the independent measurements).
+// better than the best pure shift by more than kModelNoiseMargin standard errors of that comparison
+// (over kModelTiles x kModelTiles tiles).
 constexpr int kModelTiles = 8;
 constexpr float kModelNoiseMargin = 3.0f;
-constexpr std::int64_t kModelSamples = 1 << 18;
 
 // Whether `map` (reference (x, y) to exposure position, as floats; an affine map) beats the best
 // shift clearly.
@@ -581,48 +640,120 @@ bool beatsShift(const unsigned char* ref, const unsigned char* bmp, int width, i
     bool ok = true;
     const MP_AlignScrollResult shift = findScrollWithin(ref, bmp, width, height, half, ok);
     if (!ok) return true;  // no comparison possible: the search's own judgement stands
-    const std::int64_t pixelCount = static_cast<std::int64_t>(width) * height;
-    const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(pixelCount) / kModelSamples)));
-    std::int64_t n[kModelTiles * kModelTiles] = {}, gain[kModelTiles * kModelTiles] = {};
-    const size_t w = static_cast<size_t>(width);
-    for (int y = 0; y < height; y += step) {
-        const int sy = y + shift.dy;
-        if (sy < 0 || sy >= height) continue;
-        const int ty = static_cast<int>(static_cast<std::int64_t>(y) * kModelTiles / height);
-        const unsigned char* r = ref + static_cast<size_t>(y) * w;
-        const unsigned char* e = bmp + static_cast<size_t>(sy) * w;
-        for (int x = 0; x < width; x += step) {
-            const int sx = x + shift.dx;
-            if (sx < 0 || sx >= width) continue;
-            float px, py;
-            map(static_cast<float>(x), static_cast<float>(y), px, py);
-            const int ix = nearest(px), iy = nearest(py);
-            if (ix < 0 || ix >= width || iy < 0 || iy >= height) continue;
-            const int tile = ty * kModelTiles + static_cast<int>(static_cast<std::int64_t>(x) * kModelTiles / width);
-            ++n[tile];
-            gain[tile] += static_cast<int>(r[x] == bmp[static_cast<size_t>(iy) * w + static_cast<size_t>(ix)]) -
-                          static_cast<int>(r[x] == e[sx]);
-        }
-    }
-    std::int64_t total = 0, totalGain = 0;
-    int tiles = 0;
-    for (int t = 0; t < kModelTiles * kModelTiles; ++t) {
-        total += n[t];
-        totalGain += gain[t];
-        tiles += n[t] > 0;
-    }
-    if (total == 0 || totalGain <= 0) return false;
-    if (tiles < 2) return true;
-    const double mean = static_cast<double>(totalGain) / static_cast<double>(total);
-    double spread = 0.0;
-    for (int t = 0; t < kModelTiles * kModelTiles; ++t) {
-        if (n[t] == 0) continue;
-        const double weight = static_cast<double>(n[t]) / static_cast<double>(total);
-        const double d = static_cast<double>(gain[t]) / static_cast<double>(n[t]) - mean;
-        spread += weight * weight * d * d;
-    }
-    const double error = std::sqrt(spread * tiles / (tiles - 1));
-    return mean > kModelNoiseMargin * error;
+    const TileGain g = tileGain(ref, bmp, width, height, kModelTiles, map,
+                                [&shift](float x, float y, float& px, float& py) {
+                                    px = x + static_cast<float>(shift.dx);
+                                    py = y + static_cast<float>(shift.dy);
+                                });
+    if (g.positions == 0 || g.gain <= 0) return false;
+    if (g.tiles < 2) return true;
+    return g.mean > kModelNoiseMargin * g.error;
+}
+
+// Whether a move is clear of noise. On a tripod series the frames next to the darkest match the master
+// mostly in noise and in the broad shapes of their level areas, which the exposure bends: their score over
+// all shifts is a low, flat hill whose top the noise places anywhere within tens of pixels, a few
+// hundredths above the frame where it stands, and a search takes it. A move is therefore kept only when it
+// gains over the frame left where it stands and either its gain exceeds kClearNoiseMargin standard errors
+// of how it spreads over the kClearTiles x kClearTiles tiles of the frame (a frame whose structure plainly
+// locates it), or the frame is located at a coarser scale (coarseLocates).
+// Measured on 1024 x 676 JPEG brackets of 16 frames over 15 EV with noise of 3 to 10 steps, made without
+// shake from seven real radiance maps: the moves the searches found on frames in place reached 7.2 standard
+// errors at the fine scale, and none of them was located at the coarse one (coarse gains of at most 2.0
+// standard errors, coarse shifts 12 to 40 pixels from the move); every frame of the 16 brackets stays
+// where it was. The true moves of the hand-held test brackets (1 to 50 pixels, rotations up to 1.5
+// degrees, zooms up to 2 %) are kept.
+constexpr int kClearTiles = 16;
+constexpr float kClearNoiseMargin = 10.0f;
+static_assert(kClearTiles <= kMaxGainTiles && kModelTiles <= kMaxGainTiles);
+
+// The coarse scale: box means over kCoarse x kCoarse pixels, in which the noise has averaged away and the
+// structure that locates a frame is left. The move, scaled to it, is located there when it gains over the
+// shrunk frame left where it stands by more than kModelNoiseMargin standard errors (kModelTiles x kModelTiles
+// tiles), or when it gains at all and the shift search at that scale puts the frame's centre within
+// kCoarseAgreement pixels of where the move puts it. A move that shrinks to less than a coarse pixel
+// everywhere is located when its fine gain exceeds kSubCoarseNoiseMargin standard errors. Frames under
+// kCoarseMinimum coarse pixels a side are left to the fine measurement.
+constexpr int kCoarse = 4;
+constexpr float kCoarseAgreement = 6.0f;
+constexpr int kCoarseMinimum = 64;
+constexpr double kSubCoarseNoiseMargin = 5.0;
+
+template <class Map>
+bool coarseLocates(const unsigned short* master, const unsigned short* exposure, int width, int height,
+                   const Map& map, double fineMargin)
+{
+    const int cw = width / kCoarse, ch = height / kCoarse;
+    if (cw < kCoarseMinimum || ch < kCoarseMinimum) return true;
+    const size_t n = static_cast<size_t>(cw) * static_cast<size_t>(ch);
+    std::unique_ptr<unsigned short[]> images(new (std::nothrow) unsigned short[6 * n]);
+    std::unique_ptr<unsigned char[]> bitmaps(new (std::nothrow) unsigned char[3 * n]);
+    if (!images || !bitmaps) return true;  // no comparison possible: the fine measurement stands
+    auto shrink = [&](const unsigned short* in, unsigned short* out) {
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    std::uint32_t sum = 0;
+                    for (int v = 0; v < kCoarse; ++v) {
+                        const unsigned short* row =
+                            in + (static_cast<size_t>(y * kCoarse + v) * static_cast<size_t>(width) +
+                                  static_cast<size_t>(x * kCoarse)) * 3 + c;
+                        for (int u = 0; u < kCoarse; ++u) sum += row[3 * u];
+                    }
+                    out[(static_cast<size_t>(y) * cw + static_cast<size_t>(x)) * 3 + c] =
+                        static_cast<unsigned short>(sum / (kCoarse * kCoarse));
+                }
+    };
+    unsigned short* m = images.get();
+    unsigned short* e = images.get() + 3 * n;
+    shrink(master, m);
+    shrink(exposure, e);
+    unsigned char* ref = bitmaps.get();
+    unsigned char* bmp = bitmaps.get() + n;
+    MP_convertToSmoothedMTB(m, ref, bitmaps.get() + 2 * n, cw, ch, nullptr, nullptr, nullptr);
+    MP_convertToSmoothedMTB(e, bmp, bitmaps.get() + 2 * n, cw, ch, nullptr, nullptr, nullptr);
+    // A coarse pixel (x, y) covers the fine pixels kCoarse x .. kCoarse x + kCoarse - 1; its centre moves as
+    // the fine centre does.
+    constexpr float k = static_cast<float>(kCoarse), centre = 0.5f * (k - 1.0f);
+    bool moves = false;
+    const auto coarse = [&](float x, float y, float& px, float& py) {
+        map(x * k + centre, y * k + centre, px, py);
+        px = (px - centre) / k;
+        py = (py - centre) / k;
+        moves = moves || nearest(px) != static_cast<int>(x) || nearest(py) != static_cast<int>(y);
+    };
+    const TileGain g = tileGain(ref, bmp, cw, ch, kModelTiles, coarse, [](float x, float y, float& px, float& py) {
+        px = x;
+        py = y;
+    });
+    if (!moves) return fineMargin > kSubCoarseNoiseMargin;
+    if (g.gain <= 0) return false;
+    if (g.tiles < 2 || g.mean > kModelNoiseMargin * g.error) return true;
+    bool ok = true;
+    const int half = std::min(scrollHalf(width, height, 1.0f) / kCoarse + 2, std::max(cw, ch) - 1);
+    const MP_AlignScrollResult found = findScrollWithin(ref, bmp, cw, ch, half, ok);
+    if (!ok) return true;
+    const float cx = static_cast<float>(width) * 0.5f, cy = static_cast<float>(height) * 0.5f;
+    float px, py;
+    map(cx, cy, px, py);
+    return std::fabs(static_cast<float>(found.dx * kCoarse) - (px - cx)) <= kCoarseAgreement &&
+           std::fabs(static_cast<float>(found.dy * kCoarse) - (py - cy)) <= kCoarseAgreement;
+}
+
+// `map`: reference (x, y) to exposure position; ref and bmp the fine bitmaps of the search, master and
+// exposure its pictures.
+template <class Map>
+bool clearOfNoise(const unsigned char* ref, const unsigned char* bmp, const unsigned short* master,
+                  const unsigned short* exposure, int width, int height, const Map& map)
+{
+    const TileGain g = tileGain(ref, bmp, width, height, kClearTiles, map, [](float x, float y, float& px, float& py) {
+        px = x;
+        py = y;
+    });
+    if (g.positions == 0 || g.gain <= 0) return false;
+    if (g.tiles < 2) return true;
+    const double margin = g.error > 0.0 ? g.mean / g.error : static_cast<double>(kClearNoiseMargin);
+    return margin >= kClearNoiseMargin || coarseLocates(master, exposure, width, height, map, margin);
 }
 
 // Congruence of the exposure bitmap moved by `map` (nearest pixel; positions whose source lies
@@ -921,6 +1052,14 @@ int MP_UI_buildAlignmentScroll(unsigned char* work, const unsigned short* master
                 status = MP_OUTOFMEMORY;
             } else if (best.dx == 0 && best.dy == 0) {
                 status = MP_NOTBETTER;
+            } else if (!clearOfNoise(reference, areas.bitmap, master, exposure, width, height,
+                                     [&best](float x, float y, float& px, float& py) {
+                                         px = x + static_cast<float>(best.dx);
+                                         py = y + static_cast<float>(best.dy);
+                                     })) {
+                std::printf("AlignScroll: the shift %d,%d is not clear of noise; the frame stays where it is\n",
+                            best.dx, best.dy);
+                status = MP_NOTBETTER;
             } else {
                 if (kept) kept->valid = false;  // the measurement after overwrites the bitmap
                 resampleScroll(exposure, areas.image, width, height, best.dx, best.dy);
@@ -953,7 +1092,16 @@ int MP_UI_buildAlignmentZoom(int /*pass*/, unsigned char* work, const unsigned s
         }
         if (status == MP_SUCCESS) {
             const MP_AlignZoomResult best = findZoom(table.get(), reference, areas.bitmap, width, height);
+            const auto zoomed = [&best](float x, float y, float& px, float& py) {
+                px = best.cx + (x - best.cx) * best.factor;
+                py = best.cy + (y - best.cy) * best.factor;
+            };
             if (std::fabs(best.factor - 1.0f) <= 0.0001f) {
+                status = MP_NOTBETTER;
+            } else if (!clearOfNoise(reference, areas.bitmap, master, exposure, width, height, zoomed)) {
+                std::printf("AlignZoom: the factor %f about %.1f,%.1f is not clear of noise; the frame stays where it "
+                            "is\n",
+                            best.factor, best.cx, best.cy);
                 status = MP_NOTBETTER;
             } else {
                 if (kept) kept->valid = false;  // the exposure may change
@@ -963,11 +1111,7 @@ int MP_UI_buildAlignmentZoom(int /*pass*/, unsigned char* work, const unsigned s
                 } else {
                     resampleZoom(exposure, areas.image, width, height, best.factor, best.cx, best.cy, interpolation,
                                  tables);
-                    const float moved = movedCongruence(reference, areas.bitmap, width, height,
-                                                        [&best](float x, float y, float& px, float& py) {
-                                                            px = best.cx + (x - best.cx) * best.factor;
-                                                            py = best.cy + (y - best.cy) * best.factor;
-                                                        });
+                    const float moved = movedCongruence(reference, areas.bitmap, width, height, zoomed);
                     status = MP_AlignFrame::accept(areas, exposure, width, height, b, moved, a, after);
                 }
                 if (status == MP_SUCCESS && best.factor > 1.0f) {
@@ -999,18 +1143,23 @@ int MP_UI_buildAlignmentRotate(int /*pass*/, unsigned char* work, const unsigned
         status = MP_AlignFrame::begin(areas, work, exposure, width, height, reference, false, b, before, kept);
         if (status == MP_SUCCESS) {
             const MP_AlignRotateResult best = findRotate(reference, areas.bitmap, width, height);
+            const Rotation rot = rotationOf(best.angle, best.cx, best.cy);
+            const auto rotated = [&rot](float x, float y, float& px, float& py) {
+                px = rot.px(x, y);
+                py = rot.py(x, y);
+            };
             if (std::fabs(best.angle * 180.0f / kPi) <= 0.0001f) {
+                status = MP_NOTBETTER;
+            } else if (!clearOfNoise(reference, areas.bitmap, master, exposure, width, height, rotated)) {
+                std::printf("AlignRotate: the angle %f about %.1f,%.1f is not clear of noise; the frame stays where it "
+                            "is\n",
+                            best.angle * 180.0f / kPi, best.cx, best.cy);
                 status = MP_NOTBETTER;
             } else {
                 if (kept) kept->valid = false;  // the exposure may change
-                const Rotation rot = rotationOf(best.angle, best.cx, best.cy);
                 if (resampleRotate(exposure, areas.image, width, height, rot, interpolation) != MP_SUCCESS)
                     return MP_CANCELLED;
-                const float moved = movedCongruence(reference, areas.bitmap, width, height,
-                                                    [&rot](float x, float y, float& px, float& py) {
-                                                        px = rot.px(x, y);
-                                                        py = rot.py(x, y);
-                                                    });
+                const float moved = movedCongruence(reference, areas.bitmap, width, height, rotated);
                 status = MP_AlignFrame::accept(areas, exposure, width, height, b, moved, a, after);
                 if (status == MP_SUCCESS) {
                     const float fw = static_cast<float>(width), fh = static_cast<float>(height);

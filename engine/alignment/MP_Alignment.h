@@ -50,6 +50,11 @@ struct MP_AlignKeptBitmap {
     float q17 = 0.0f, q50 = 0.0f, q83 = 0.0f;
 };
 
+// The shift, zoom and rotation searches keep a best transform only when its gain is clear of noise (the
+// frame holds structure that locates it); else they return MP_NOTBETTER, leave the exposure as it was and
+// print one line to standard output, "AlignScroll: the shift DX,DY is not clear of noise; the frame stays
+// where it is" (AlignZoom: "the factor F about X,Y", AlignRotate: "the angle DEGREES about X,Y").
+//
 // Shift search. The search range is +-trunc((width + height) / 2 * MP_align_scroll_radius * radius)
 // pixels. Sets the rectangle to 0, 0, width, height first.
 int MP_UI_buildAlignmentScroll(unsigned char* work, const unsigned short* master, unsigned short* exposure, int width,

@@ -576,8 +576,12 @@ TEST_F(Alignment, CameraBracketsEndInPlaceAndNoiseIsNotFitted)
                     worst = std::max(worst, std::hypot(got.x - truth.x, got.y - truth.y));
                 }
             EXPECT_LE(worst, 2.0) << r.applied.size() << " searches applied, " << r.degrees << " degrees";
-            // The tool's angles turn the other way round than the search's.
-            EXPECT_NEAR(r.degrees, (1 - k) * b.degrees, 0.15);
+            // The tool's angles turn the other way round than the search's. The darkest frame of a dark
+            // bracket, 4 EV below the master, is mostly black noise: a last correction of a pixel or two
+            // does not stand out from it and is not made, so its angle is known only to what moves the
+            // frame's inner part by at most 1.5 pixels (the position check above holds it to 2).
+            const bool darkest = k == 0 && std::string(b.name).rfind("dark,", 0) == 0;
+            EXPECT_NEAR(r.degrees, (1 - k) * b.degrees, darkest ? 0.3 : 0.15);
         }
     }
 }

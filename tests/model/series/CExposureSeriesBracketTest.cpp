@@ -570,3 +570,55 @@ TEST_F(BracketMerge, LocalDeGhostingCatchesEveryCopyOfAPlainMovingObject)
             EXPECT_LT(step, 0.02) << "a copy at exposure " << k;
     }
 }
+
+TEST_F(BracketMerge, LongTripodBracketKeepsEveryFrameWhereItIs)
+{
+    // Brackets of 16 frames over 15 EV as a tripod gives them, JPEGs with the noise of a camera: the frames
+    // next to the darkest match the master (and their neighbours, when chained) mostly in noise and in broad
+    // level areas, where a search finds "better" places tens of pixels off. Every frame must stay exactly
+    // where it is: the aligned pictures are the pictures loaded without alignment, pixel for pixel.
+    struct Case {
+        const char* map;
+        const char* noise;
+    };
+    const Case cases[] = {{"data/scenes/GoldenGate.exr", "6"}, {"data/scenes/CandleGlass.exr", "6"},
+                          {"data/hdr/MtTamWest.exr", "6"}};
+    constexpr int kW = 1024, kH = 676;
+    std::string evs;
+    for (int ev = -10; ev <= 5; ++ev) evs += std::to_string(ev) + " ";
+    TestSupport::TempDir dirs[std::size(cases)];
+    std::vector<TestSupport::BracketRun> runs;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        runs.push_back({dirs[i].path(), TestSupport::SharedPath(cases[i].map), kW, kH,
+                        evs + "--jpeg --noise " + cases[i].noise});
+    const auto brackets = makeBrackets(runs);
+    PreviewFlag fullSize(false);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].map);
+        const auto& files = brackets[i];
+        ASSERT_EQ(files.size(), 16u);
+        SLoadOptions options = ModelTest::PlainLoadOptions();
+        std::unique_ptr<CExposureSeries> plain;
+        {
+            ProgramWindows settings(options);
+            plain = loadSeries(files);
+        }
+        options.alignment = true;
+        options.alignAutoCrop = false;
+        ProgramWindows settings(options);
+        auto series = loadSeries(files);
+        ASSERT_EQ(series->Count(), plain->Count());
+        ASSERT_EQ(series->m_uiWidth, plain->m_uiWidth);
+        ASSERT_EQ(series->m_uiHeight, plain->m_uiHeight);
+        const std::size_t values = std::size_t(kW) * kH * 3;
+        for (int k = 0; k < series->Count(); ++k) {
+            const CExposure* e = series->At(k);
+            const CExposure* p = nullptr;
+            for (int j = 0; j < plain->Count(); ++j)
+                if (plain->At(j)->m_sFilePath == e->m_sFilePath) p = plain->At(j);
+            ASSERT_NE(p, nullptr) << e->m_sFileName.toStdString();
+            EXPECT_TRUE(std::equal(p->m_pusBuffer, p->m_pusBuffer + values, e->m_pusBuffer))
+                << e->m_sFileName.toStdString() << " was moved";
+        }
+    }
+}
