@@ -1501,10 +1501,6 @@
         <translation>Beispiel: Mount Tamalpais</translation>
     </message>
     <message>
-        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
-        <translation>Dieses Fenster ist in dieser Version noch nicht enthalten.</translation>
-    </message>
-    <message>
         <source>Ergebnisbild drucken...</source>
         <translation>Ergebnisbild drucken...</translation>
     </message>

@@ -1501,10 +1501,6 @@
         <translation>Example: Mount Tamalpais</translation>
     </message>
     <message>
-        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
-        <translation>This window is not part of this version yet.</translation>
-    </message>
-    <message>
         <source>Ergebnisbild drucken...</source>
         <translation>Print result image...</translation>
     </message>

@@ -1501,10 +1501,6 @@
         <translation>Exemple : Mont Tamalpais</translation>
     </message>
     <message>
-        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
-        <translation>Cette fenêtre ne fait pas encore partie de cette version.</translation>
-    </message>
-    <message>
         <source>Ergebnisbild drucken...</source>
         <translation>Imprimer l&apos;image finale...</translation>
     </message>
