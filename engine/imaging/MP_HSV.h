@@ -7,15 +7,15 @@
 
 struct MP_HSV {
     float h;  // degrees, 0 <= h < 360
-    float s;  // 0..1 for colours in 0..1
+    float s;  // 0..1 for colours in 0..1, except a grey darker than 0.001 (S = 0.001 / v above 1)
     float v;
 };
 
 // Forward: V = max(r, g, b), d = V - min(r, g, b), S = d / V, and the hue of the sextant whose
 // largest channel is V (red tested first, then green): 60 * (g - b) / d, 60 * ((b - r) / d + 2) or
 // 60 * ((r - g) / d + 4), plus 360 when negative.
-// - A grey (d = 0) has H = 0 and S = 0 exactly: the 0.001 that stands in for d there only guards
-//   the hue division, so every grey comes back from MP_HSVToRGB unchanged.
+// - d not above 0 (a grey) is taken as 0.001, for the saturation as well as the hue: a grey of value
+//   v > 0 has H = 0 and S = 0.001 / v, and comes back from MP_HSVToRGB as (v, v - 0.001, v - 0.001).
 // - V not above 0 (black, or no positive channel) gives H = S = V = 0.
 inline MP_HSV MP_RGBToHSV(float r, float g, float b)
 {
@@ -23,7 +23,7 @@ inline MP_HSV MP_RGBToHSV(float r, float g, float b)
     const float V = r > g ? (r > b ? r : b) : (g > b ? g : b);
     const float m = r < g ? (r < b ? r : b) : (g < b ? g : b);
     const float d = V - m;
-    const float q = d > 0.0f ? d : 0.001f;  // hue division only
+    const float q = d > 0.0f ? d : 0.001f;
     // One division after the selects (a division inside a select would keep the loop scalar).
     const float num = r == V ? g - b : (g == V ? b - r : r - g);
     const float sextant = r == V ? 0.0f : (g == V ? 2.0f : 4.0f);
@@ -31,7 +31,7 @@ inline MP_HSV MP_RGBToHSV(float r, float g, float b)
     H *= 60.0f;
     H = H < 0.0f ? H + 360.0f : H;
     const bool lit = V > 0.0f;
-    return {lit ? H : 0.0f, lit ? d / (lit ? V : 1.0f) : 0.0f, lit ? V : 0.0f};
+    return {lit ? H : 0.0f, lit ? q / (lit ? V : 1.0f) : 0.0f, lit ? V : 0.0f};
 }
 
 // Brings any finite hue into 0 <= h < 360 (a shift may be many turns when a slider value from a

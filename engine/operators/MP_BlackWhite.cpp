@@ -257,9 +257,26 @@ int MP_calcPixelWeighedBW(int width, int height, unsigned short* src, unsigned s
         MP_EffectLayer layer(width, height, dstBpp);
         if (!layer.pixels()) return MP_OUTOFMEMORY;
         status = MP_calcPixelbwpoint(width, height, src, layer.pixels(), srcBpp, dstBpp, params);
-        if (status == MP_SUCCESS)
+        const MP_OperatorLayer blend = MP_readLayerRow(params, kRow.layerRow);
+        if (status == MP_SUCCESS && (blend.mode != 0 || params->geometry_needed != 0)) {
             status = MP_CompositeLayer(width, height, src, layer.pixels(), dst, srcBpp, dstBpp, params, kRow.layerRow,
                                        kRow.geometryRow, true);
+        } else if (status == MP_SUCCESS) {
+            // Opacity alone: the fixed-point mix of source and stretch, d = trunc(16384 opacity).
+            const float op = blend.opacity > -1.0f ? (blend.opacity < 1.0f ? blend.opacity : 1.0f) : -1.0f;
+            const int d = static_cast<int>(op * 16384.0f);
+            const std::size_t ss = static_cast<std::size_t>(srcBpp / 2), ds = static_cast<std::size_t>(dstBpp / 2);
+            const unsigned short* effect = layer.pixels();
+            status = MP_ForEachBand(height, [&](int y0, int y1, int) {
+                for (std::size_t i = static_cast<std::size_t>(y0) * static_cast<std::size_t>(width);
+                     i < static_cast<std::size_t>(y1) * static_cast<std::size_t>(width); ++i)
+                    for (std::size_t c = 0; c < 3; ++c) {
+                        const int v = (src[i * ss + c] * (16384 - d) + d * effect[i * ds + c]) >> 14;
+                        // A negative opacity (from a file) would leave the sample range.
+                        dst[i * ds + c] = static_cast<unsigned short>(std::clamp(v, 0, 65535));
+                    }
+            });
+        }
     }
     MP_ReportProgress(1.0f);
     return status;

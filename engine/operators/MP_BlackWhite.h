@@ -36,7 +36,9 @@ int MP_calcPixelGreyscale(int width, int height, unsigned short* src, unsigned s
 // first v with f > 1 - 0.25 e (1 when none). They are stored in lummin and lummax of the record
 // (kept after the call, callers read them), and MP_calcPixelbwpoint stretches the source into the
 // destination between them; with a layer, opacity or geometry the stretch goes into an effect
-// layer which the layer compositing pass mixes with the source. A flat picture gives equal
+// layer: a layer mode other than 0 or an active geometry set go through the layer compositing pass,
+// an opacity alone through the fixed-point mix out = (s (16384 - d) + d e) >> 14, d = trunc(16384
+// opacity). A flat picture gives equal
 // points, which bwpoint handles with the factor 1. Source and destination may be the same buffer;
 // when they differ the source is left unchanged. MP_SUCCESS, MP_OUTOFMEMORY (histograms before
 // anything is written or stored, effect layer with the points stored; destination untouched),

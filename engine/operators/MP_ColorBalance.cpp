@@ -12,10 +12,8 @@ namespace {
 constexpr int kTable = 65536;
 constexpr float kUnit = 1.52590219e-5f;  // 1 / 65535
 
-// An exponent of 0 would turn its channel white in every pixel (0^0 = 1): the coupled exponents stay
-// at or above the smallest one a single slider gives.
-constexpr float kSmallestExponent = 0.005f;
-float limitExponent(float v) { return v < kSmallestExponent ? kSmallestExponent : (v > 4.0f ? 4.0f : v); }
+// An exponent limited to 0 turns its channel white in every pixel (0^0 = 1).
+float limitExponent(float v) { return v > 0.0f ? (v < 4.0f ? v : 4.0f) : 0.0f; }
 
 // Each channel through its own 65,536-entry table, indexed by its 16-bit sample.
 int runPowerTables(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst,

@@ -10,8 +10,8 @@
 // Controls: p[0..2][0] cyan-red, magenta-green, yellow-blue v_c (0.5 neutral); row 3 layer blend
 // (mode, opacity %), row 4 selective geometry. k_c = (1 - v_c) * 1.99 + 0.005, d_c = |1 - k_c|;
 // exponents p_r = k_r - (d_g - d_b) / 2, p_g = k_g - (d_r - d_b) / 2, p_b = k_b - (d_r - d_g) / 2,
-// each limited to 0.005..4 (the smallest exponent one slider gives: an exponent of 0 would make its
-// channel 1 in every pixel, black included, as 0^0 = 1). Each channel
+// each limited to 0..4 (an exponent limited to 0 makes its channel 65535 in every pixel, black
+// included, as 0^0 = 1). Each channel
 // becomes x^p_c (x the unit sample) through a 65,536-entry table indexed by the 16-bit sample.
 // Bytes per pixel 6 and 6; in place allowed. MP_SUCCESS, or the frame's argument statuses.
 int MP_calcPixelColorBalance(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
@@ -52,7 +52,7 @@ int MP_calcPixelSepia(int width, int height, unsigned short* src, unsigned short
 
 // The exponents of coupled per-channel power curves (colour balance, colour temperature) from
 // channel factors k: with d_c = |1 - k_c|, p_r = k_r - (d_g - d_b) / 2, p_g = k_g - (d_r - d_b) / 2,
-// p_b = k_b - (d_r - d_g) / 2, each limited to 0.005..4.
+// p_b = k_b - (d_r - d_g) / 2, each limited to 0..4 (NaN gives 0).
 void MP_coupledExponents(const float k[3], float exponent[3]);
 // Three 65,536-entry tables, one after another: entry i of table c is (i * 1.52590219e-5)^p_c.
 // Filled on the pool; the runner's status.

@@ -20,9 +20,6 @@ namespace {
 
 constexpr int kTable = 65536;
 constexpr float kUnit = 1.52590219e-5f;  // 1 / 65535
-// Added to every effect: the frame truncates, so the written level is the nearest one and an
-// unchanged colour comes back exactly.
-constexpr float kHalfLevel = 0.5f / 65535.0f;
 
 // Limits v to lo..hi; NaN gives lo.
 inline float limit(float v, float lo, float hi) { return v > lo ? (v < hi ? v : hi) : lo; }
@@ -104,7 +101,8 @@ void c64Band(const MP_OperatorRun& run, int y0, int y1, int cellWidth)
             MP_loadSpan(s, run.sourceStride, n, o);
             for (int i = 0; i < n; ++i) {
                 const unsigned char* colour = MP_C64_PALETTE[entry[i / cellWidth]];
-                for (int c = 0; c < 3; ++c) e[3 * i + c] = float(colour[c] * 256) * kUnit + kHalfLevel;
+                // Half a level up: the store truncates, and component * 256 must come back as itself.
+                for (int c = 0; c < 3; ++c) e[3 * i + c] = (float(colour[c] * 256) + 0.5f) * kUnit;
             }
             MP_storeSpanFull(s, run.sourceStride, o, e, (cover & MP_GEO_COVER_FULL) ? nullptr : g, n, run.layer, d,
                              run.destinationStride);
@@ -136,8 +134,7 @@ inline float powInt(float w, int exponent)
 int runPalette(const MP_KernelEntry& row, int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,
                int dstBpp, MP_Params* params, bool spectrum)
 {
-    if (int status = MP_SUCCESS; MP_passIdleOperator(row, width, height, src, dst, srcBpp, dstBpp, params, &status))
-        return status;
+    if (!params) return MP_ZEROPOINTER;
     float amount[8];
     float3 reference[8];
     for (int k = 0; k < 8; ++k) {
@@ -159,11 +156,12 @@ int runPalette(const MP_KernelEntry& row, int width, int height, unsigned short*
                 M += amount[k] * powInt(w, MP_PALETTE_REFERENCES[k].exponent);
             }
             const MP_HSV c = MP_RGBToHSV(o[0], o[1], o[2]);
-            const float S = limit(c.s + std::sqrt(c.s) * M, 0.0f, 1.0f);
+            const float S = limit(c.s + std::sqrt(c.s) * M, 0.001f, 1.0f);
             const float V = spectrum ? limit(c.v - 0.5f * M, 0.001f, 1.0f) : c.v;
-            float rgb[3] = {o[0], o[1], o[2]};
-            MP_HSVToRGB(c.h, S, V, rgb);
-            for (int ch = 0; ch < 3; ++ch) e[ch] = rgb[ch] + kHalfLevel;
+            e[0] = o[0];
+            e[1] = o[1];
+            e[2] = o[2];
+            MP_HSVToRGB(c.h, S, V, e);
         }
     });
 }
@@ -226,7 +224,7 @@ int MP_calcPixelSigmoidColor(int width, int height, unsigned short* src, unsigne
             for (int i = i0; i < i1; ++i) {
                 const double y = std::pow(static_cast<double>(i) / 65535.0, exponent[c]);
                 const double sigma = 1.0 / (1.0 + std::exp(-k * (2.0 * y - 1.0)));
-                curve[c * kTable + i] = static_cast<float>((sigma - low) / (high - low)) + kHalfLevel;
+                curve[c * kTable + i] = static_cast<float>((sigma - low) / (high - low));
             }
         }
     });

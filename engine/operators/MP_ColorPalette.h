@@ -4,8 +4,8 @@
 // spectrum also the value, of eight reference hues) and "Farbkanal Sigmoid" (each channel through
 // its own power and normalised sigmoid curve).
 //
-// Common: working colour = sample * 1.5259022e-5; effects are written rounded to the nearest
-// 16-bit level and clamped to 0..65535. Source and destination may be the same buffer (C64 reads a
+// Common: working colour = sample * 1.5259022e-5; effects are written as trunc(65535 v), clamped to
+// 0..65535. Source and destination may be the same buffer (C64 reads a
 // cell completely before it writes it; the others are per pixel). Bytes per pixel 6 and 6 or more.
 // Statuses: MP_SUCCESS; MP_ZEROPOINTER for a missing buffer or record, MP_NORESOLUTION for an
 // impossible size (nothing written); MP_OUTOFMEMORY when a table or the geometry cannot be had
@@ -31,9 +31,9 @@ extern const unsigned char MP_C64_PALETTE[16][3];
 // row 8 layer blend, row 9 selective geometry. With n the unit direction of (r + 0.001, g + 0.001,
 // b + 0.001) and ref_k the unit reference colours (MP_PALETTE_REFERENCES), the affinity is
 // w_k = 1 - 0.3333 * |n - ref_k|_1 and M = sum a_k w_k^exponent_k (rows in order). In HSV,
-// S' = S + sqrt(S) M limited to 0..1 (a grey stays grey); ColorPalette keeps V, ColorSpectrum takes
-// V' = V - 0.5 M limited to 0.001..1 (black turns grey for M < 0 and value 0.001 for M > 0).
-// Idle when all eight rows are centred and the blend mode is 0.
+// S' = S + sqrt(S) M limited to 0.001..1; ColorPalette keeps V, ColorSpectrum takes V' = V - 0.5 M
+// limited to 0.001..1 (black turns grey for M < 0 and value 0.001 for M > 0). A grey of value v has
+// hue 0 and saturation 0.001 / v (MP_HSV.h): at centred rows it comes back as (v, v - 0.001, v - 0.001).
 int MP_calcPixelColorPalette(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                              MP_Params* params);
 int MP_calcPixelColorSpectrum(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,

@@ -45,14 +45,13 @@ int fillStepTable(float s, float* table)
 }
 
 // The hue and saturation turn of Pop-Art and Psychedelic: rgb (unit range) turned by shift
-// degrees, its saturation moved by s0. The 0.001 floor of the saturation holds for coloured
-// pixels; a grey keeps saturation 0 (and its grey) unless s0 is positive.
+// degrees, its saturation moved by s0 and limited to 0.001..1. A grey of value v has hue 0 and
+// saturation 0.001 / v (MP_HSV.h), so it comes back tinted towards red, the more the darker it is.
 inline void turnColour(const float in[3], float shift, float s0, float out[3])
 {
     const MP_HSV c = MP_RGBToHSV(in[0], in[1], in[2]);
     float sat = c.s + s0;
-    const float floor = c.s > 0.0f ? 0.001f : 0.0f;
-    sat = sat > floor ? (sat < 1.0f ? sat : 1.0f) : floor;
+    sat = sat > 0.001f ? (sat < 1.0f ? sat : 1.0f) : 0.001f;
     const float v = c.v < 1.0f ? c.v : 1.0f;
     for (int k = 0; k < 3; ++k) out[k] = in[k];
     MP_HSVToRGB(MP_wrapHue(c.h + shift), sat, v, out);

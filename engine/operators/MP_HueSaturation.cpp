@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kTable = 65536;
 constexpr float kUnit = 1.52590219e-5f;  // 1 / 65535
-// Added to every effect: the frame truncates, so the written level is the nearest one and an
-// unchanged colour comes back exactly.
-constexpr float kHalfLevel = 0.5f / 65535.0f;
-
 // Limits v to lo..hi; NaN gives lo. Selects, so that loops over pixels vectorise.
 inline float limit(float v, float lo, float hi) { return v > lo ? (v < hi ? v : hi) : lo; }
 
@@ -46,8 +42,7 @@ int MP_calcPixelHSL(int width, int height, unsigned short* src, unsigned short* 
                     MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelHSL);
-    if (int status = MP_SUCCESS; MP_passIdleOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, &status))
-        return status;
+    if (!params) return MP_ZEROPOINTER;
     const float turn = MP_wrapHue(360.0f * (params->p[0][0] - 0.5f));  // 0..360 (NaN keeps every pixel)
     const float sat = 2.0f * params->p[1][0] - 1.0f;
     const float val = 2.0f * params->p[2][0] - 1.0f;
@@ -64,12 +59,12 @@ int MP_calcPixelHSL(int width, int height, unsigned short* src, unsigned short* 
             const float* o = s.o + 3 * i;
             float* e = s.e + 3 * i;
             const MP_HSV c = MP_RGBToHSV(o[0], o[1], o[2]);
-            const float S = c.s > 0.0f ? limit(c.s + sat, 0.0f, 1.0f) : 0.0f;  // greys have no hue to saturate
+            const float S = limit(c.s + sat, 0.001f, 1.0f);
             float H = c.h + turn;
             H = H >= 360.0f ? H - 360.0f : H;
             float rgb[3] = {o[0], o[1], o[2]};
             MP_HSVToRGB(H, S, limit(c.v + val, 0.0f, 1.0f), rgb);
-            for (int ch = 0; ch < 3; ++ch) e[ch] = o[ch] * (1.0f - m[i]) + rgb[ch] * m[i] + kHalfLevel;
+            for (int ch = 0; ch < 3; ++ch) e[ch] = o[ch] * (1.0f - m[i]) + rgb[ch] * m[i];
         }
     });
 }
@@ -78,8 +73,7 @@ int MP_calcPixelAdjustHSL(int width, int height, unsigned short* src, unsigned s
                           MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelAdjustHSL);
-    if (int status = MP_SUCCESS; MP_passIdleOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, &status))
-        return status;
+    if (!params) return MP_ZEROPOINTER;
     const float hue = 360.0f * (params->p[0][0] - 0.5f);
     const float sat = 2.0f * (2.0f * params->p[1][0] - 1.0f);
     const float val = 0.25f * (2.0f * params->p[2][0] - 1.0f);
@@ -99,11 +93,13 @@ int MP_calcPixelAdjustHSL(int width, int height, unsigned short* src, unsigned s
             float w = 0.0f;
             if (near > 0.0f)
                 w = near / window * (1.0f - std::fabs(picked.s - c.s)) * (1.0f - std::fabs(picked.v - c.v));
-            float rgb[3] = {o[0], o[1], o[2]};
-            if (w != 0.0f)
-                MP_HSVToRGB(MP_wrapHue(c.h + hue * w), limit(c.s + sat * w * c.s, 0.0f, 1.0f),
-                            limit(c.v + val * w, 0.0f, 1.0f), rgb);
-            for (int ch = 0; ch < 3; ++ch) e[ch] = rgb[ch] + kHalfLevel;
+            // Every pixel goes back through the conversion, also at weight 0 (a grey then comes back as
+            // (v, v - 0.001, v - 0.001)).
+            e[0] = o[0];
+            e[1] = o[1];
+            e[2] = o[2];
+            MP_HSVToRGB(MP_wrapHue(c.h + hue * w), limit(c.s + sat * w * c.s, 0.001f, 1.0f),
+                        limit(c.v + val * w, 0.0f, 1.0f), e);
         }
     });
 }
@@ -112,8 +108,7 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* src, unsigned sh
                          MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelHueShift);
-    if (int status = MP_SUCCESS; MP_passIdleOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, &status))
-        return status;
+    if (!params) return MP_ZEROPOINTER;
     float shift[6];  // 0..360 (NaN keeps the family's pixels)
     for (int k = 0; k < 6; ++k) shift[k] = MP_wrapHue(params->p[k][0] * 360.0f - 180.0f);
     // Powers 0.1 (saturation weight), 0.6 and 0.8 (family weights) of i / 65535.
@@ -166,10 +161,9 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* src, unsigned sh
             h = h >= 360.0f ? h - 360.0f : h;
             float turned[3] = {o[0] * o[0], o[1] * o[1], o[2] * o[2]};
             MP_HSVToRGB(h, S[i], V[i], turned);
-            for (int ch = 0; ch < 3; ++ch) {
-                const float t = turned[ch] > 0.0f ? turned[ch] : 0.0f;
-                e[ch] = o[ch] * (1.0f - w) + w * std::sqrt(t) + kHalfLevel;
-            }
+            // The root of the turned square from its 65,536-entry table (index truncated).
+            for (int ch = 0; ch < 3; ++ch)
+                e[ch] = o[ch] * (1.0f - w) + w * std::sqrt(static_cast<float>(tableIndex(turned[ch])) * kUnit);
         }
     });
 }
@@ -178,8 +172,7 @@ int MP_calcPixelHueExpose(int width, int height, unsigned short* src, unsigned s
                           MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelHueExpose);
-    if (int status = MP_SUCCESS; MP_passIdleOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, &status))
-        return status;
+    if (!params) return MP_ZEROPOINTER;
     float exposure[6];
     for (int k = 0; k < 6; ++k) exposure[k] = 2.0f * params->p[k][0] - 1.0f;
     const float lum[3] = {params->lumr, params->lumg, params->lumb};
@@ -191,10 +184,11 @@ int MP_calcPixelHueExpose(int width, int height, unsigned short* src, unsigned s
             const MP_HSV c = MP_RGBToHSV(o[0] * o[0], o[1] * o[1], o[2] * o[2]);
             Family f{0, 1.0f};
             if (c.v > 0.0f) f = familyOf(c.h, 0.0333333f);
-            // The dark-pixel guard lambda / (lambda + 0.001) scales the exposure term only.
+            // The factor lambda / (lambda + 0.001) scales the whole gain: at neutral sliders a pixel of
+            // luminance 0.001 is halved.
             const float gain =
-                1.0f + std::sqrt(std::fmax(f.linear, 0.0f)) * c.s * exposure[f.index] * (lambda / (lambda + 0.001f));
-            for (int ch = 0; ch < 3; ++ch) e[ch] = limit(o[ch] * gain + kHalfLevel, 0.0f, 1.0f);
+                (1.0f + std::sqrt(std::fmax(f.linear, 0.0f)) * c.s * exposure[f.index]) * (lambda / (lambda + 0.001f));
+            for (int ch = 0; ch < 3; ++ch) e[ch] = limit(o[ch] * gain, 0.0f, 1.0f);
         }
     });
 }

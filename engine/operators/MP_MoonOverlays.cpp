@@ -7,6 +7,7 @@
 #include "MP_KernelTable.h"
 #include "MP_LayerComposite.h"
 #include "MP_LightPasses.h"
+#include "MP_Moon.h"
 #include "MP_OperatorTail.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr float kTwoPi = 6.28318531f;
 constexpr float kMaxGlowRadius = 1.0e6f;
-
-// The moon's rows for the operator frame (its kernel-table row is not built yet).
-constexpr MP_KernelEntry kMoonRows{.name = "MP_calcPixelMoon", .layerRow = MP_MOON_LAYER_ROW,
-                                   .geometryRow = MP_MOON_GEOMETRY_ROW};
 
 }  // namespace
 
@@ -72,12 +69,13 @@ int MP_MT_mixMoon(int width, int height, const unsigned short* src, const unsign
         status != MP_SUCCESS)
         return status;
     if (!effect) return MP_ZEROPOINTER;
+    static const MP_KernelEntry& kMoon = MP_KernelRowOf(MP_calcPixelMoon);  // its layer and geometry rows
     const float k = MP_unitSlider(params->p[2][0]);
-    if (const int status = MP_calcPrepareGeometry(width, height, MP_MOON_GEOMETRY_ROW, params); status != MP_SUCCESS)
+    if (const int status = MP_calcPrepareGeometry(width, height, kMoon.geometryRow, params); status != MP_SUCCESS)
         return status;
     const int srcStride = srcBpp / 2, dstStride = dstBpp / 2;
     const std::size_t W = static_cast<std::size_t>(width);
-    if (!MP_isFullTaskNeeded(MP_readLayerRow(params, MP_MOON_LAYER_ROW), params->geometry_needed != 0)) {
+    if (!MP_isFullTaskNeeded(MP_readLayerRow(params, kMoon.layerRow), params->geometry_needed != 0)) {
         const int K = static_cast<int>(16384.0f * k);
         return MP_ForEachBandBatched(height, false, [&](int y0, int y1, int) {
             for (std::size_t i = static_cast<std::size_t>(y0) * W; i < static_cast<std::size_t>(y1) * W; ++i)
@@ -92,7 +90,7 @@ int MP_MT_mixMoon(int width, int height, const unsigned short* src, const unsign
     options.reportProgress = false;
     options.geometryPrepared = true;
     return MP_RunOperator(
-        kMoonRows, width, height, src, dst, srcBpp, dstBpp, params,
+        kMoon, width, height, src, dst, srcBpp, dstBpp, params,
         [&](const MP_OperatorSpan& s) {
             const unsigned short* e = effect + (static_cast<std::size_t>(s.y) * W + static_cast<std::size_t>(s.x0)) * dstStride;
             for (int i = 0; i < s.count(); ++i)

@@ -4,8 +4,8 @@
 // of a drawn picture over the untouched copy through each operator's layer and selective-area rows.
 #include "MP_Params.h"
 
-// Layer and selective-area rows of the operators these passes serve.
-inline constexpr int MP_MOON_LAYER_ROW = 6, MP_MOON_GEOMETRY_ROW = 7;
+// Layer and selective-area rows of the weather operators these passes serve (the moon's come from its
+// kernel-table row).
 inline constexpr int MP_SOAPBUBBLES_LAYER_ROW = 5, MP_SOAPBUBBLES_GEOMETRY_ROW = 6;
 inline constexpr int MP_AIRBUBBLES_LAYER_ROW = 5, MP_AIRBUBBLES_GEOMETRY_ROW = 6;
 inline constexpr int MP_SNOW_LAYER_ROW = 3, MP_SNOW_GEOMETRY_ROW = 4;

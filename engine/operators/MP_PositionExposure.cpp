@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "MP_Arguments.h"
 #include "MP_OperatorTail.h"
 
 namespace {
@@ -15,7 +16,9 @@ int MP_calcPixelTiltGamma(int width, int height, unsigned short* src, unsigned s
                           MP_Params* params)
 {
     static const MP_KernelEntry& kRow = MP_KernelRowOf(MP_calcPixelTiltGamma);
-    if (!src || !dst || !params) return MP_ZEROPOINTER;
+    if (const int status = MP_CheckDriverArguments(width, height, src, dst, srcBpp, dstBpp, params);
+        status != MP_SUCCESS)
+        return status;
     const float g = (1.0f - params->p[0][0]) * 1.8f + 0.1f;
     const float gamma = g > 1.0f ? g * g * g : g;
     const float e = params->p[1][0] + 0.5f;
@@ -23,25 +26,50 @@ int MP_calcPixelTiltGamma(int width, int height, unsigned short* src, unsigned s
     const float dx = params->p[2][2] - x1, dy = params->p[2][3] - y1;
     const float length2 = dx * dx + dy * dy;
     const float m = length2 > 0.0f ? 1.0f / length2 : 1.0f / 0.001f;  // coinciding points: t is 0 anyway
-    const std::unique_ptr<float[]> curve(new (std::nothrow) float[kTable]());
-    if (!curve) return MP_OUTOFMEMORY;
+    // The full task's curve c^gamma over the unit range, the reduced task's 16-bit levels
+    // trunc(65535 (max(i, 1) / 65535)^gamma); the layering test decides which one the run needs.
+    if (const int status = MP_calcPrepareGeometry(width, height, kRow.geometryRow, params); status != MP_SUCCESS)
+        return status;
+    MP_OperatorOptions options;
+    options.geometryPrepared = true;
+    const bool full = MP_isFullTaskNeeded(MP_readLayerRow(params, kRow.layerRow), params->geometry_needed != 0);
+    const std::unique_ptr<float[]> curve(full ? new (std::nothrow) float[kTable]() : nullptr);
+    const std::unique_ptr<int[]> levels(full ? nullptr : new (std::nothrow) int[kTable]());
+    if (!curve && !levels) return MP_OUTOFMEMORY;
     const int tabled = MP_ForEachBand(kTable, [&](int i0, int i1, int) {
-        for (int i = i0; i < i1; ++i) curve[i] = std::pow(static_cast<float>(i) / 65535.0f, gamma);
+        for (int i = i0; i < i1; ++i) {
+            if (full)
+                curve[i] = std::pow(static_cast<float>(i) / 65535.0f, gamma);
+            else
+                levels[i] = static_cast<int>(65535.0f * std::pow(static_cast<float>(i > 1 ? i : 1) / 65535.0f, gamma));
+        }
     });
     if (tabled != MP_SUCCESS) return tabled;
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    return MP_RunOperator(kRow, width, height, src, dst, srcBpp, dstBpp, params, [&](const MP_OperatorSpan& s) {
-        const float yn = static_cast<float>(s.y) / h - y1;
-        const unsigned short* in = s.pixel(s.x0, s.y);
-        for (int i = 0; i < s.count(); ++i, in += s.sourceStride) {
-            const float xn = static_cast<float>(s.x0 + i) / w - x1;
-            const float t = (xn * dx + yn * dy) * m;  // foot point on the line
-            const float ex = xn - t * dx, ey = yn - t * dy;
-            float F = std::pow(ex * ex + ey * ey, e);
-            if (!(F <= 1.0f)) F = 1.0f;
-            for (int c = 0; c < 3; ++c) s.e[3 * i + c] = F * curve[in[c]] + (1.0f - F) * s.o[3 * i + c];
-        }
-    });
+    return MP_RunOperator(
+        kRow, width, height, src, dst, srcBpp, dstBpp, params,
+        [&](const MP_OperatorSpan& s) {
+            const float yn = static_cast<float>(s.y) / h - y1;
+            const unsigned short* in = s.pixel(s.x0, s.y);
+            for (int i = 0; i < s.count(); ++i, in += s.sourceStride) {
+                const float xn = static_cast<float>(s.x0 + i) / w - x1;
+                const float t = (xn * dx + yn * dy) * m;  // foot point on the line
+                const float ex = xn - t * dx, ey = yn - t * dy;
+                float F = std::pow(ex * ex + ey * ey, e);
+                if (!(F <= 1.0f)) F = 1.0f;
+                if (s.full) {
+                    for (int c = 0; c < 3; ++c) s.e[3 * i + c] = F * curve[in[c]] + (1.0f - F) * s.o[3 * i + c];
+                    continue;
+                }
+                // 14-bit fixed point; (v + 0.5) / 65535 comes back through the frame's truncating store as v.
+                const int wt = F < 1.0f ? static_cast<int>(16384.0f * F) : 16384;
+                for (int c = 0; c < 3; ++c) {
+                    const int v = ((16384 - wt) * in[c] + wt * levels[in[c]]) >> 14;
+                    s.e[3 * i + c] = (static_cast<float>(v) + 0.5f) * kOneUnit;
+                }
+            }
+        },
+        options);
 }
 
 int MP_calcPixelVignette(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,

@@ -11,8 +11,11 @@
 // selective geometry. With d^2 the squared distance of (x / width, y / height) from the infinite
 // line through both points (from the point when they coincide), F = min(1, (d^2)^e) and each
 // channel c becomes F c^gamma + (1 - F) c: pixels on the line keep their value, pixels 1 or more
-// away get the full gamma. Bytes per pixel 6 and 6; in place allowed. MP_SUCCESS, or the frame's
-// argument statuses.
+// away get the full gamma. Without layer, opacity or geometry the mix is made in 14-bit fixed point on
+// the 16-bit levels: w = trunc(16384 F) (16384 when F was limited) and each level c becomes
+// ((16384 - w) c + w T[c]) >> 14 with T[c] = trunc(65535 (max(c, 1) / 65535)^gamma). Bytes per pixel
+// 6 and 6; in place allowed. MP_SUCCESS, MP_OUTOFMEMORY (table, geometry), or the frame's argument
+// statuses.
 int MP_calcPixelTiltGamma(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                           MP_Params* params);
 

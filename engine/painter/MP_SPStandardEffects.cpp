@@ -215,7 +215,11 @@ int MP_CalcSPEffects_ColorShift(const MP_SPCall& c, int mask)
         float rgb[3];
         for (int ch = 0; ch < 3; ++ch) rgb[ch] = static_cast<float>(px[ch]) * kSPInv65535;
         const MP_HSV hsv = MP_RGBToHSV(rgb[0], rgb[1], rgb[2]);
-        if (!MP_HSVToRGB(MP_wrapHue(hsv.h + floatWeight(m, k) * 360.0f), std::max(hsv.s, 0.001f), hsv.v, rgb)) return;
+        // The saturation of the colour's own chroma (a grey's is 0), at least 0.001.
+        const float least = std::min({rgb[0], rgb[1], rgb[2]});
+        const float saturation = hsv.v > 0.0f ? (hsv.v - least) / hsv.v : 0.0f;
+        if (!MP_HSVToRGB(MP_wrapHue(hsv.h + floatWeight(m, k) * 360.0f), std::max(saturation, 0.001f), hsv.v, rgb))
+            return;
         for (int ch = 0; ch < 3; ++ch) px[ch] = MP_SPStore(rgb[ch]);
     });
 }

@@ -25,8 +25,6 @@
 #include "CHistogramDock.h"
 #include "CHistoryView.h"
 #include "CInfoDock.h"
-#include "CPlaceholderDialog.h"
-#include "CPlaceholderDock.h"
 #include "CRawModule.h"
 #include "CSRCompareWindow.h"
 #include "CSelectivePainter.h"
@@ -304,16 +302,7 @@ QWidget* CWindowRegistry::Build(EWindow id)
     if (m_apWindows[id]) return m_apWindows[id];
     const SEntry& e = Entry(id);
     HDRStartupLog::StepTimer step(e.step);
-    QWidget* w = nullptr;
-    if (e.build)
-        w = e.build(m_session, m_prompt, &m_window);
-    else if (e.dock) {
-        auto* dock = new CPlaceholderDock(m_session, m_prompt, windowTitle(e.title), &m_window);
-        dock->SetResourceFolder(imagesFolder());
-        w = dock;
-    }
-    else
-        w = new CPlaceholderDialog(m_session, m_prompt, &m_window);
+    QWidget* const w = e.build(m_session, m_prompt, &m_window);
     if (e.objectName) w->setObjectName(QString::fromLatin1(e.objectName));
     if (e.dock) w->setVisible(e.defaultVisible);
     m_apWindows[id] = w;

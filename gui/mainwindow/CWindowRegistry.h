@@ -3,7 +3,7 @@
 // names a window (object name, title), where a dock goes in the default layout (area, floating), whether it shows
 // before any switch says otherwise, the checkable menu action that shows it, that action's key in shortcuts.ini and the
 // key of its checked state in window.ini, and how it is built: every window is built from (CDocumentSession&, IPrompt&,
-// parent); a row without a builder gets the registry's stand-in (CPlaceholderDock, CPlaceholderDialog). Opening,
+// parent), and every row has its builder. Opening,
 // closing and the stored action states go through the registry: a bound action shows and hides its window, and closing
 // the window unchecks the action.
 #include <QObject>
@@ -79,7 +79,7 @@ public:
         const char* shortcut;     // its key in shortcuts.ini (category "Menu"); null: none
         const char* stateKey;     // the key of the action's checked state in window.ini; null: not stored
         const char* step;         // the construction step line written when built; null: none
-        Builder build;            // null: the stand-in
+        Builder build;            // never null
         // Tool windows a new document closes while shown; null: a new document leaves it open.
         Closer newDocumentClose = nullptr;
     };

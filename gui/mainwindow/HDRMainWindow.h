@@ -40,7 +40,6 @@ namespace GUI {
 class CComboBox;
 }
 class CExposureSeries;
-class CPlaceholderDock;
 class CReceivedMessage;
 class CWindowRegistry;
 class HDRImagePreview;
@@ -318,6 +317,11 @@ public slots:
     void sendResultImageToNo2();
     void sendResultImageToNo3();
     void sendResultImageToNo4();
+    // The same four under the names of their menu actions.
+    void sendResultImageToNo1Action();
+    void sendResultImageToNo2Action();
+    void sendResultImageToNo3Action();
+    void sendResultImageToNo4Action();
     void sendResultImageToQuillon();
     void SelectedQuillonComboBoxChanged(int index);
     void importAddonClicked();
@@ -451,9 +455,6 @@ protected:
     // Runs the batch window modally in the mode (the batch modes after the RAW load options) and loads
     // what it hands back.
     void runBatchWindow(int windowMode, int hdrMode);
-    // True when the registry's window (a CWindowRegistry::EWindow) is still a stand-in: it is not opened, a
-    // note at the pointer says so for a moment, and neither the document nor the menus are touched.
-    bool standInTold(int window);
     // The hand-over of a plug-in host: its mode ("FILTER" for a filter plug-in) and source folder.
     // The frame and timeline of the project the window writes (the save mode of this version).
     CProjectFile::SFrame projectFrame();
@@ -634,7 +635,7 @@ protected:
                            void (CSelectivePainter::*painterOp)());
     // The selective painter's masks follow a crop of the series.
     CDocumentGeometry::CropFollower cropFollower() const;
-    void alignDocument(const char* counter, bool shift, bool rotation, bool zoom);
+    void alignDocument(const char* counter, bool shift, bool rotation, bool zoom, bool detail = false);
     int selectedWeightExposure() const;
 
 private:

@@ -4,13 +4,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QToolBar>
 #include <QToolButton>
-#include <QToolTip>
 #include <iostream>
 
 #include "CEngineState.h"
@@ -18,8 +16,6 @@
 #include "CDockLayoutCheck.h"
 #include "CExposureSeries.h"
 #include "COptionsStore.h"
-#include "CPlaceholderDialog.h"
-#include "CPlaceholderDock.h"
 #include "CRawModule.h"
 #include "CWindowRegistry.h"
 #include "HDRBenchmarkWindow.h"
@@ -35,13 +31,10 @@
 
 namespace {
 
-// The docks of their own classes mark themselves; the stand-ins keep the mark as a property.
+// The docks of their own classes mark themselves.
 void setHighlighted(QDockWidget* dock, bool highlighted)
 {
-    if (auto* own = qobject_cast<HDRDockWidget*>(dock))
-        own->SetHighlighted(highlighted);
-    else if (auto* standIn = qobject_cast<CPlaceholderDock*>(dock))
-        standIn->SetHighlighted(highlighted);
+    if (auto* own = qobject_cast<HDRDockWidget*>(dock)) own->SetHighlighted(highlighted);
 }
 
 }  // namespace
@@ -343,7 +336,6 @@ void HDRMainWindow::about()
 
 void HDRMainWindow::sequencePlayer()
 {
-    if (standInTold(CWindowRegistry::eSequencePlayer)) return;
     countUsage("m_iSequencePlayerOpened");
     pausePreviews();
     if (auto* player = qobject_cast<GUI::CDialog*>(d->m_pSequencePlayer)) player->Show();
@@ -352,7 +344,6 @@ void HDRMainWindow::sequencePlayer()
 
 void HDRMainWindow::panoramaView()
 {
-    if (standInTold(CWindowRegistry::ePanoramaView)) return;
     countUsage("m_iPanoramaViewerOpened");
     pausePreviews();
     d->m_pPanoramaView->exec();
@@ -361,7 +352,6 @@ void HDRMainWindow::panoramaView()
 
 void HDRMainWindow::benchmark()
 {
-    if (standInTold(CWindowRegistry::eBenchmarkWindow)) return;
     countUsage("m_iBenchmarkOpened");
     std::cout << "IsPostProcessingModeActive(): " << (d->postProcessingAct->isChecked() ? 1 : 0) << std::endl;
     pausePreviews();
@@ -370,16 +360,6 @@ void HDRMainWindow::benchmark()
     else
         d->m_pBenchmarkWindow->exec();
     resumePreviews();
-}
-
-bool HDRMainWindow::standInTold(int window)
-{
-    const auto id = static_cast<CWindowRegistry::EWindow>(window);
-    if (!qobject_cast<CPlaceholderDialog*>(d->m_pWindows->Window(id))) return false;
-    const char* name = CWindowRegistry::Entry(id).objectName;
-    std::cout << "HDRMainWindow::standInTold() -> " << (name ? name : "window") << " is not built yet." << std::endl;
-    QToolTip::showText(QCursor::pos(), tr("Dieses Fenster ist in dieser Version noch nicht enthalten."), this);
-    return true;
 }
 
 void HDRMainWindow::rawModule()

@@ -3,7 +3,6 @@
 // each of them. What they do to the document, and their runs, are the session's CDocumentGeometry.
 #include "CDocumentGeometry.h"
 #include "CPostProcessing.h"
-#include "CPlaceholderDock.h"
 #include "CSelectivePainter.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
@@ -114,14 +113,15 @@ void HDRMainWindow::geometryClicked()
     afterGeometryChange(true);
 }
 
-void HDRMainWindow::alignDocument(const char* counter, bool shift, bool rotation, bool zoom)
+void HDRMainWindow::alignDocument(const char* counter, bool shift, bool rotation, bool zoom, bool detail)
 {
     if (refusedInFilterMode(0)) return;
     if (!series()) return;
     if (d->postProcessingAct->isChecked()) pausePreviews();
     resetCropDialogs();
     countUsage(counter);
-    if (CDocumentGeometry(*d->m_pSession).RunAlign(shift, rotation, zoom) == CDocumentSession::ERunEnd::eRefused)
+    if (CDocumentGeometry(*d->m_pSession).RunAlign(shift, rotation, zoom, detail) ==
+        CDocumentSession::ERunEnd::eRefused)
         return;
     afterGeometryChange(false);
 }
@@ -131,6 +131,8 @@ void HDRMainWindow::alignScrollClicked() { alignDocument("m_iAlignScrollClicked"
 void HDRMainWindow::alignRotateClicked() { alignDocument("m_iAlignRotateClicked", false, true, false); }
 
 void HDRMainWindow::alignZoomClicked() { alignDocument("m_iAlignZoomClicked", false, false, true); }
+
+void HDRMainWindow::alignDetailClicked() { alignDocument("m_iAlignDetailClicked", false, false, false, true); }
 
 void HDRMainWindow::showLimitsClicked()
 {

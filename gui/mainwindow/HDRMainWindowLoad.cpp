@@ -12,7 +12,6 @@
 #include "CIniStore.h"
 #include "CLoadRequest.h"
 #include "COptionsStore.h"
-#include "CPlaceholderDock.h"
 #include "CTextureLibrary.h"
 #include "CWindowRegistry.h"
 #include "HDRBatchWindow.h"
@@ -165,7 +164,6 @@ void HDRMainWindow::rawDevelopment()
 bool HDRMainWindow::beginBatchWindow(int refusalCode, const char* counter)
 {
     if (refusedInFilterMode(refusalCode)) return false;
-    if (standInTold(CWindowRegistry::eBatchWindow)) return false;
     if (series() && !newProject()) return false;
     countUsage(counter);
     return true;

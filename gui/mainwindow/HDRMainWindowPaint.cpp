@@ -5,7 +5,6 @@
 
 #include "CEngineState.h"
 #include "CExposureSeries.h"
-#include "CPlaceholderDock.h"
 #include "CWeightPainting.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"

@@ -148,8 +148,7 @@ struct HDRMainWindowPrivate {
     QString m_sProjectOpenFileFilter;
     QString m_sProjectFileFilter;
 
-    // Docks and tool windows, all children of this window. Docks and windows of later parts of
-    // the program are placeholders with their object names until those exist.
+    // Docks and tool windows, all children of this window.
     CExposureDock* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
     std::unique_ptr<COperatorDockHost> m_pOperatorDockHost;  // what the operator dock asks of the window

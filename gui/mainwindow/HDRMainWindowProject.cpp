@@ -8,7 +8,6 @@
 #include "CBufferFiles.h"
 #include "CEngineLink.h"
 #include "CExposureSeries.h"
-#include "CPlaceholderDock.h"
 #include "CProjectFile.h"
 #include "CProjectQuestions.h"
 #include "CRestorePoints.h"

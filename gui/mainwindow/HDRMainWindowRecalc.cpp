@@ -13,7 +13,6 @@
 #include "CExposureSeries.h"
 #include "CExposureEdits.h"
 #include "COptions.h"
-#include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "CSeriesWindowsLink.h"

@@ -8,7 +8,6 @@
 #include "CCaptionRaster.h"
 #include "CDisplayPicture.h"
 #include "CExposureSeries.h"
-#include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "CPostProcessing.h"
 #include "CResultWriter.h"

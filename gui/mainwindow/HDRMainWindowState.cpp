@@ -7,7 +7,6 @@
 #include <QToolButton>
 
 #include "CDockLayoutCheck.h"
-#include "CPlaceholderDock.h"
 #include "HDRPresetsDockWidget.h"
 #include "CWindowRegistry.h"
 #include "HDRImagePreview.h"

@@ -7,7 +7,6 @@
 #include <iostream>
 
 #include "CTheme.h"
-#include "CPlaceholderDock.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"
 #include "HDRMainWindowPrivate.h"

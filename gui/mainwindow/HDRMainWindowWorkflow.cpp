@@ -20,7 +20,6 @@
 #include "CExposureSeries.h"
 #include "COptions.h"
 #include "COptionsStore.h"
-#include "CPlaceholderDock.h"
 #include "CProgramLauncher.h"
 #include "CResultPrinter.h"
 #include "CResultSave.h"
@@ -117,7 +116,7 @@ void HDRMainWindow::LoadAllQuillonSeriesIniInformation()
 
 // Filled when documents can be loaded, exported and handed over.
 void HDRMainWindow::showHeatmapClicked() {}
-void HDRMainWindow::alignDetailClicked() {}
+// No alignment is tied to it, and its usage counter (m_iAlignMikroDetailClicked) never changes.
 void HDRMainWindow::alignMikroClicked() {}
 
 // The weight view shows the blend of the weight colours the slider asks for.
@@ -311,6 +310,14 @@ void HDRMainWindow::sendResultImageToNo4()
     d->m_pSession->Options().SetExternalCheckboxByIndex(COptionsStore::eEXTERNAL_EDITOR_ELE11);
     sendResultImageTo();
 }
+
+void HDRMainWindow::sendResultImageToNo1Action() { sendResultImageToNo1(); }
+
+void HDRMainWindow::sendResultImageToNo2Action() { sendResultImageToNo2(); }
+
+void HDRMainWindow::sendResultImageToNo3Action() { sendResultImageToNo3(); }
+
+void HDRMainWindow::sendResultImageToNo4Action() { sendResultImageToNo4(); }
 
 void HDRMainWindow::sendResultImageToQuillon()
 {

@@ -95,22 +95,22 @@ CDocumentSession::ERunEnd CDocumentGeometry::RunTransform(ETransform transform, 
                        });
 }
 
-bool CDocumentGeometry::Align(bool shift, bool rotation, bool zoom)
+bool CDocumentGeometry::Align(bool shift, bool rotation, bool zoom, bool detail)
 {
     CExposureSeries* series = m_session.Series();
     if (!series) return false;
     const SLoadOptions options = IWindowSettings::Get().LoadOptions();
     const bool aligned =
-        series->Align(1, shift, rotation, zoom, false, false, AlignmentSliderValue(options.alignSearchRadius),
+        series->Align(1, shift, rotation, zoom, detail, false, AlignmentSliderValue(options.alignSearchRadius),
                       AlignmentSliderValue(options.alignAccuracy), false, options.alignCurveType, false, nullptr);
     m_session.Remerge(true);
     return aligned;
 }
 
-CDocumentSession::ERunEnd CDocumentGeometry::RunAlign(bool shift, bool rotation, bool zoom)
+CDocumentSession::ERunEnd CDocumentGeometry::RunAlign(bool shift, bool rotation, bool zoom, bool detail)
 {
     return m_session.Run(2, QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"),
-                         [&] { return Align(shift, rotation, zoom); });
+                         [&] { return Align(shift, rotation, zoom, detail); });
 }
 
 CDocumentSession::ERunEnd CDocumentGeometry::RunRAWAdjust(const MP_RAWADJUST_DATA& data)

@@ -39,12 +39,12 @@ public:
     // A turn (category 25, "Bilddaten werden gedreht") or mirror (category 26, "Bilddaten werden
     // gespiegelt") as a run; follow is called inside it once the series changed.
     CDocumentSession::ERunEnd RunTransform(ETransform transform, const std::function<void()>& follow);
-    // Aligns the exposures on the master (shift, rotation, zoom as asked) with the load options'
-    // search radius and accuracy, then merges. False without a series or when the alignment failed
-    // (CExposureSeries::Align: every picture back).
-    bool Align(bool shift, bool rotation, bool zoom);
+    // Aligns the exposures on the master (shift, rotation, zoom or the detail mesh as asked) with the
+    // load options' search radius and accuracy, then merges. False without a series or when the
+    // alignment failed (CExposureSeries::Align: every picture back).
+    bool Align(bool shift, bool rotation, bool zoom, bool detail = false);
     // Align as a run of two steps ("Bildausrichtung").
-    CDocumentSession::ERunEnd RunAlign(bool shift, bool rotation, bool zoom);
+    CDocumentSession::ERunEnd RunAlign(bool shift, bool rotation, bool zoom, bool detail = false);
     // The RAW module's development of every exposure (CExposureSeries::CalcRAWAdjust, category 22)
     // as a run ("RAW-Entwicklung"); eSkipped without a series, eNotDone when the development failed
     // (everything as it was).

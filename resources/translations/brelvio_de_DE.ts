@@ -1501,10 +1501,6 @@
         <translation>Beispiel: Mount Tamalpais</translation>
     </message>
     <message>
-        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
-        <translation>Dieses Fenster ist in dieser Version noch nicht enthalten.</translation>
-    </message>
-    <message>
         <source>Ergebnisbild drucken...</source>
         <translation>Ergebnisbild drucken...</translation>
     </message>
@@ -8867,6 +8863,98 @@ Bitte den Ordnernamen prüfen.</translation>
     <message>
         <source>tooltip AR Psycho Maskierung</source>
         <translation>Psychedelic: stellt Maskierung ein.</translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation>Farbtöne belichten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Farbtöne belichten: hellt die sechs Farbtonfamilien einzeln auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Rot</source>
+        <translation>Farbtöne belichten: stellt Rot ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Gelb</source>
+        <translation>Farbtöne belichten: stellt Gelb ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Grün</source>
+        <translation>Farbtöne belichten: stellt Grün ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Cyan</source>
+        <translation>Farbtöne belichten: stellt Cyan ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Blau</source>
+        <translation>Farbtöne belichten: stellt Blau ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Violett</source>
+        <translation>Farbtöne belichten: stellt Violett ein.</translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>C64 Farben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>C64 Farben: setzt das Bild in Blöcken aus einer festen Palette von 16 Farben zusammen.</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>tooltip CO C64 Raster</source>
+        <translation>C64 Farben: stellt Raster ein.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation>Farbkanal Sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Farbkanal Sigmoid: führt jeden Farbkanal durch seine eigene S-Kurve.</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Rotwert</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Grünwert</translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Blauwert</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Rotwert</source>
+        <translation>Farbkanal Sigmoid: stellt Rotwert ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Grünwert</source>
+        <translation>Farbkanal Sigmoid: stellt Grünwert ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Blauwert</source>
+        <translation>Farbkanal Sigmoid: stellt Blauwert ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Spreizung Rot</source>
+        <translation>Farbkanal Sigmoid: stellt die Spreizung von Rot ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Spreizung Grün</source>
+        <translation>Farbkanal Sigmoid: stellt die Spreizung von Grün ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Spreizung Blau</source>
+        <translation>Farbkanal Sigmoid: stellt die Spreizung von Blau ein.</translation>
     </message>
 </context>
 <context>

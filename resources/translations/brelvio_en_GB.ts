@@ -1501,10 +1501,6 @@
         <translation>Example: Mount Tamalpais</translation>
     </message>
     <message>
-        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
-        <translation>This window is not part of this version yet.</translation>
-    </message>
-    <message>
         <source>Ergebnisbild drucken...</source>
         <translation>Print result image...</translation>
     </message>
@@ -8867,6 +8863,98 @@ Please verify the correct directory name was given.</translation>
     <message>
         <source>tooltip AR Psycho Maskierung</source>
         <translation>Psychedelic: sets Masking.</translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation>Expose hues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Expose hues: brightens or darkens the six hue families one by one.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Rot</source>
+        <translation>Expose hues: sets Red.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Gelb</source>
+        <translation>Expose hues: sets Yellow.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Grün</source>
+        <translation>Expose hues: sets Green.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Cyan</source>
+        <translation>Expose hues: sets Cyan.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Blau</source>
+        <translation>Expose hues: sets Blue.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Violett</source>
+        <translation>Expose hues: sets Violet.</translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>C64 colours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>C64 colours: rebuilds the picture in blocks of a fixed palette of 16 colours.</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>tooltip CO C64 Raster</source>
+        <translation>C64 colours: sets Grid.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation>Channel sigmoid</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Channel sigmoid: passes each colour channel through its own S curve.</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Red value</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Blue value</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Rotwert</source>
+        <translation>Channel sigmoid: sets Red value.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Grünwert</source>
+        <translation>Channel sigmoid: sets Green value.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Blauwert</source>
+        <translation>Channel sigmoid: sets Blue value.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Spreizung Rot</source>
+        <translation>Channel sigmoid: sets the red spread.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Spreizung Grün</source>
+        <translation>Channel sigmoid: sets the green spread.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Spreizung Blau</source>
+        <translation>Channel sigmoid: sets the blue spread.</translation>
     </message>
 </context>
 <context>

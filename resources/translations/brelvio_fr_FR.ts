@@ -1501,10 +1501,6 @@
         <translation>Exemple : Mont Tamalpais</translation>
     </message>
     <message>
-        <source>Dieses Fenster ist in dieser Version noch nicht enthalten.</source>
-        <translation>Cette fenêtre ne fait pas encore partie de cette version.</translation>
-    </message>
-    <message>
         <source>Ergebnisbild drucken...</source>
         <translation>Imprimer l&apos;image finale...</translation>
     </message>
@@ -8867,6 +8863,98 @@ Veuillez vérifier le nom du dossier.</translation>
     <message>
         <source>tooltip AR Psycho Maskierung</source>
         <translation>Psychédélique : règle Masquage.</translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation>Exposer les teintes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Exposer les teintes : éclaircit ou assombrit chacune des six familles de teintes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Rot</source>
+        <translation>Exposer les teintes : règle Rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Gelb</source>
+        <translation>Exposer les teintes : règle Jaune.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Grün</source>
+        <translation>Exposer les teintes : règle Vert.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Cyan</source>
+        <translation>Exposer les teintes : règle Cyan.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Blau</source>
+        <translation>Exposer les teintes : règle Bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtönebelichten Violett</source>
+        <translation>Exposer les teintes : règle Violet.</translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>Couleurs C64</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Couleurs C64 : recompose l'image par blocs d'une palette fixe de 16 couleurs.</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Trame</translation>
+    </message>
+    <message>
+        <source>tooltip CO C64 Raster</source>
+        <translation>Couleurs C64 : règle Trame.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation>Sigmoïde par canal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Sigmoïde par canal : fait passer chaque canal par sa propre courbe en S.</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Valeur du rouge</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Valeur du vert</translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Valeur du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Rotwert</source>
+        <translation>Sigmoïde par canal : règle Valeur du rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Grünwert</source>
+        <translation>Sigmoïde par canal : règle Valeur du vert.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Blauwert</source>
+        <translation>Sigmoïde par canal : règle Valeur du bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Spreizung Rot</source>
+        <translation>Sigmoïde par canal : règle l'étalement du rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Spreizung Grün</source>
+        <translation>Sigmoïde par canal : règle l'étalement du vert.</translation>
+    </message>
+    <message>
+        <source>tooltip CO FarbkanalSigmoid Spreizung Blau</source>
+        <translation>Sigmoïde par canal : règle l'étalement du bleu.</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,6 @@
 #include "CExposureDock.h"
 #include "CExposureSeries.h"
 #include "COptionsStore.h"
-#include "CPlaceholderDialog.h"
 #include "CWindowRegistry.h"
 #include "HDRAboutWindow.h"
 #include "HDRAlgorithmBrowser.h"
@@ -251,26 +250,6 @@ TEST_F(WindowRegistry, TheSmallToolWindowsAreTheirOwnAndANewDocumentClosesThemBy
     EXPECT_EQ(variants->FrameTimer(), nullptr);  // its close stopped the frames
 }
 
-TEST_F(WindowRegistry, AStandInRunsModallyWithoutShowingOrHoldingTheMenus)
-{
-    // What the registry builds for a tool window without a class of its own (every row has one today):
-    // running it returns at once, rejected, and shows nothing (a guard closes a window that would wait).
-    CPlaceholderDialog dialog(m_session, m_prompt, &m_window);
-    QDialog* standIn = &dialog;
-    bool waited = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, standIn, [&] {
-        waited = true;
-        standIn->reject();
-    });
-    guard.start(2000);
-    EXPECT_EQ(standIn->exec(), QDialog::Rejected);
-    EXPECT_FALSE(waited);
-    EXPECT_FALSE(standIn->isVisible());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
-
 TEST_F(WindowRegistry, WindowsFollowTheSessionThroughANewDocument)
 {
     auto* exposures = static_cast<CExposureDock*>(m_registry->Build(R::eExposureSeriesDock));
@@ -333,9 +312,8 @@ TEST_F(WindowRegistry, AllWindowsAreBuiltInTableOrderAndTheLayoutRestoresByName)
         QWidget* w = m_registry->Window(e.id);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(m_registry->Dock(e.id) != nullptr, e.dock);
+        EXPECT_TRUE(e.build) << "every window is built by its own class";
         if (!e.dock) {
-            // Tool windows without a class of their own get the stand-in.
-            EXPECT_EQ(qobject_cast<CPlaceholderDialog*>(w) != nullptr, !e.build);
             EXPECT_NE(qobject_cast<QDialog*>(w), nullptr);
         }
         EXPECT_EQ(w->isVisibleTo(&m_window), e.defaultVisible && e.dock);

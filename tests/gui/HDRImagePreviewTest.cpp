@@ -19,7 +19,6 @@
 #include "CEngineState.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
-#include "CPlaceholderDock.h"
 #include "HDRPostProcessingDockWidget.h"
 #include "COptions.h"
 #include "HDRCursor.h"

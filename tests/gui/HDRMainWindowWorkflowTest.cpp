@@ -44,7 +44,6 @@
 #include "CExposureSeries.h"
 #include "CExposureDock.h"
 #include "CInfoDock.h"
-#include "CPlaceholderDock.h"
 #include "ContinueClicker.h"
 #include "CSequencePlayer.h"
 #include "HDRBatchWindow.h"
@@ -1471,4 +1470,45 @@ TEST_F(WorkflowTest, TheSeriesGoesToTheEditorAsLayersAndAsACreatedBracketWithThe
     w->exportExposureSeries(Temp() + "/missing/Hall.tiff");
     EXPECT_EQ(launcher.starts.size(), 2u);
     EXPECT_TRUE(clicker.log.contains("Dateifehler: " + Temp() + "/missing/Hall_01.tiff")) << clicker.log.toStdString();
+}
+
+// The four action slots of the editor menu do what their namesakes do: select the slot and send to it.
+TEST_F(WorkflowTest, TheEditorActionSlotsSelectTheirSlotAndSend)
+{
+    const QString tmp = Temp() + "/tmp";
+    const TemporaryFolderSet temporary(tmp);
+    TestWindow* w = Make();
+    RecordingLauncher launcher;
+    w->SetProgramLauncher(&launcher);
+    LoadShoot(w);
+    COptionsStore& options = w->Session().Options();
+    options.m_bUseOriginalPath = false;
+    const int editorSlots[] = {COptionsStore::eEXTERNAL_EDITOR, COptionsStore::eEXTERNAL_EDITOR_CS6,
+                         COptionsStore::eEXTERNAL_EDITOR_LR4, COptionsStore::eEXTERNAL_EDITOR_ELE11};
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray slot = QByteArray("sendResultImageToNo") + QByteArray::number(i + 1) + "Action";
+        SCOPED_TRACE(slot.constData());
+        const QString editor = Editor(QString("editor%1").arg(i + 1));
+        options.m_asExternal[editorSlots[i]] = editor;
+        options.m_iExternal = editorSlots[(i + 1) % 4];
+        const std::size_t starts = launcher.starts.size();
+        ASSERT_TRUE(QMetaObject::invokeMethod(w, slot.constData()));
+        EXPECT_EQ(options.m_iExternal, editorSlots[i]);
+        ASSERT_EQ(launcher.starts.size(), starts + 1);
+        EXPECT_EQ(launcher.starts.back().program, editor);
+    }
+}
+
+// A later detail alignment counts its use; the micro-detail slot has no counter that moves.
+TEST_F(WorkflowTest, TheDetailAlignmentCountsItsUse)
+{
+    TestWindow* w = Make();
+    LoadShoot(w);
+    const int detail = Counter("m_iAlignDetailClicked"), micro = Counter("m_iAlignMikroDetailClicked");
+    const int zoom = Counter("m_iAlignZoomClicked");
+    w->alignDetailClicked();
+    EXPECT_EQ(Counter("m_iAlignDetailClicked"), detail + 1);
+    EXPECT_EQ(Counter("m_iAlignZoomClicked"), zoom);
+    w->alignMikroClicked();
+    EXPECT_EQ(Counter("m_iAlignMikroDetailClicked"), micro);
 }

@@ -98,14 +98,14 @@ TEST(HDRPostProcessingDockWidget, ConstructionLogsItsStepsAndBuildsTheCatalogue)
     EXPECT_FALSE(d.log.join('\n').contains("Addon XML "));
     EXPECT_TRUE(d.log.join('\n').contains(" eSLIDER ") && d.log.join('\n').contains(" ms (232)"));
 
-    // Entry, item, parameter set and page i describe the same operator: 88 offered, then 155 known ones (visible
+    // Entry, item, parameter set and page i describe the same operator: 88 offered, then 148 known ones (visible
     // definitions of later versions), whose pages wait until a stack row needs them.
     const auto& c = d.dock->Catalogue();
-    ASSERT_EQ(c.Entries().size(), 88 + 155);
-    ASSERT_EQ(d.dock->OperatorItems().size(), 88 + 155);
-    ASSERT_EQ(d.dock->ParameterSets().size(), 88 + 155);
-    ASSERT_EQ(d.dock->ParameterStack()->count(), 88 + 155);
-    for (int i = 0; i < 88 + 155; ++i) {
+    ASSERT_EQ(c.Entries().size(), 88 + 148);
+    ASSERT_EQ(d.dock->OperatorItems().size(), 88 + 148);
+    ASSERT_EQ(d.dock->ParameterSets().size(), 88 + 148);
+    ASSERT_EQ(d.dock->ParameterStack()->count(), 88 + 148);
+    for (int i = 0; i < 88 + 148; ++i) {
         EXPECT_EQ(c.Entries()[i].offered, i < 88) << i;
         EXPECT_EQ(d.dock->OperatorItems()[i]->text(), c.Entries()[i].op.m_sName);
         EXPECT_EQ(d.dock->OperatorItems()[i]->data(Qt::UserRole).toUInt(), c.Entries()[i].op.m_uiId);
@@ -257,7 +257,7 @@ TEST(HDRPostProcessingDockWidget, AddonsAreReadAfterTheBuiltInFileAndBrokenOnesR
     // file has only in a later version, which then is not among the known entries.
     const auto& entries = d.dock->Catalogue().Entries();
     ASSERT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.offered; }), 92);
-    EXPECT_EQ(entries.size(), 92 + 154);
+    EXPECT_EQ(entries.size(), 92 + 147);
     EXPECT_TRUE(d.dock->IsKernelInWidgetList("MP_calcPixelX"));
     EXPECT_TRUE(entries[d.index("MP_calcPixelPopart")].offered);
     EXPECT_EQ(entries[d.index("MP_calcPixelPopart")].op.m_sName, "Popart");

@@ -7,6 +7,7 @@
 // Writes the window's picture to $DEMO_GRAB when set.
 #include <QApplication>
 #include <QCursor>
+#include <QDockWidget>
 #include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
@@ -21,7 +22,6 @@
 #include "CExposure.h"
 #include "CExposureSeries.h"
 #include "CKernelThreads.h"
-#include "CPlaceholderDock.h"
 #include "HDRCursor.h"
 #include "HDRImagePreview.h"
 #include "HDRMainWindow.h"

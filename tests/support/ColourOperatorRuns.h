@@ -18,13 +18,14 @@ struct Hsv {
     double h, s, v;  // degrees 0..360, unit range
 };
 
-// Hexcone model; greys have hue 0 and saturation 0.
+// Hexcone model; a chroma that is not above 0 counts as 0.001, so a grey of value v has hue 0 and
+// saturation 0.001 / v; black is (0, 0, 0).
 inline Hsv ToHsv(const double rgb[3])
 {
     const double V = std::max({rgb[0], rgb[1], rgb[2]});
     if (V <= 0) return {0, 0, 0};
-    const double d = V - std::min({rgb[0], rgb[1], rgb[2]});
-    if (d <= 0) return {0, 0, V};
+    double d = V - std::min({rgb[0], rgb[1], rgb[2]});
+    if (d <= 0) d = 0.001;
     double h;
     if (rgb[0] == V)
         h = (rgb[1] - rgb[2]) / d;

@@ -243,7 +243,7 @@ TEST(WeighedBW, StretchesBetweenTheHistogramsPoints)
 
 // A flat black picture finds equal points (0 and 0), which the stretch handles with the factor 1:
 // it stays black. A flat grey one finds the level below it and its own level, one apart, and turns
-// white. At 40 % opacity the compositing pass mixes the stretched layer with the source.
+// white. At 40 % opacity the stretched layer is mixed with the source in fixed point.
 TEST(WeighedBW, FlatPicturesAndOpacity)
 {
     auto p = KernelRecords::CpuRecord();
@@ -271,7 +271,9 @@ TEST(WeighedBW, FlatPicturesAndOpacity)
     Picture out40(src.size());
     ASSERT_EQ(MP_calcPixelWeighedBW(40, 30, const_cast<unsigned short*>(src.data()), out40.data(), 6, 6, mixed.get()),
               MP_SUCCESS);
-    for (std::size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(out40[i], 0.6 * src[i] + 0.4 * stretched[i], 2.0) << i;
+    // An opacity alone mixes in 14-bit fixed point: d = trunc(0.4 * 16384) = 6553.
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_EQ(out40[i], (src[i] * (16384 - 6553) + 6553 * stretched[i]) >> 14) << i;
 }
 
 }  // namespace

@@ -61,12 +61,9 @@ TEST_F(ColorBalance, ChannelsFollowTheirPowerCurves)
         {"neutral", "MP_calcPixelColorBalance", {0.5f, 0.5f, 0.5f}, {1.0, 1.0, 1.0}},
         {"cyan-red at red", "MP_calcPixelColorBalance", {1.0f, 0.5f, 0.5f}, {0.005, 0.5025, 0.5025}},
         {"yellow-blue at yellow", "MP_calcPixelColorBalance", {0.5f, 0.5f, 0.0f}, {1.4975, 1.4975, 1.995}},
-        // Coupled below 0: limited to the smallest single-slider exponent, so black red stays black.
-        {"red exponent below 0 is limited to 0.005",
-         "MP_calcPixelColorBalance",
-         {1.0f, 0.0f, 0.5f},
-         {0.005, 1.4975, 1.0}},
-        {"red and green below 0", "MP_calcPixelColorBalance", {1.0f, 1.0f, 0.5f}, {0.005, 0.005, 1.0}},
+        // Coupled below 0: limited to 0, and 0^0 = 1 makes the channel 65535 everywhere, black included.
+        {"red exponent below 0 is limited to 0", "MP_calcPixelColorBalance", {1.0f, 0.0f, 0.5f}, {0.0, 1.4975, 1.0}},
+        {"red and green below 0", "MP_calcPixelColorBalance", {1.0f, 1.0f, 0.5f}, {0.0, 0.0, 1.0}},
         {"gamma defaults", "MP_calcPixelGammaColor", {0.5f, 0.5f, 0.5f}, {1.0, 1.0, 1.0}},
         {"gamma red alone at its end", "MP_calcPixelGammaColor", {1.0f, 0.5f, 0.5f}, {0.005, 1.0, 1.0}},
         {"gamma mixed", "MP_calcPixelGammaColor", {0.0f, 0.8f, 0.3f}, {1.995, 0.403, 1.398}},

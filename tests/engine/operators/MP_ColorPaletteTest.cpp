@@ -43,7 +43,7 @@ void paletteReference(const double o[3], const double amount[8], bool spectrum, 
 {
     const double M = paletteSum(o, amount);
     Hsv c = ToHsv(o);
-    c.s = std::clamp(c.s + std::sqrt(c.s) * M, 0.0, 1.0);
+    c.s = std::clamp(c.s + std::sqrt(c.s) * M, 0.001, 1.0);
     if (spectrum) c.v = std::clamp(c.v - 0.5 * M, 0.001, 1.0);
     ToRgb(c, e);
 }
@@ -89,8 +89,9 @@ TEST(ColorPalette, BlackUnderPaletteAndSpectrum)
         auto q = RecordFor(MP_calcPixelColorSpectrum);
         for (int k = 0; k < 8; ++k) q->p[k][0] = row;
         const std::vector<unsigned short> out = RunDriver(MP_calcPixelColorSpectrum, black, 1, 1, q.get());
-        const int expected = M < 0 ? Level(std::min(1.0, -0.5 * M)) : Level(0.001);
-        for (int c = 0; c < 3; ++c) EXPECT_NEAR(out[c], expected, 1) << c << " M " << M;
+        // Value -0.5 M (or 0.001) at hue 0 and saturation 0.001: green and blue 0.1 % below red.
+        const double value = M < 0 ? std::min(1.0, -0.5 * M) : 0.001;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(out[c], Level(c == 0 ? value : value * 0.999), 1) << c << " M " << M;
         if (M < 0) {
             EXPECT_GT(out[0], 1000);
         }
@@ -217,11 +218,15 @@ TEST(ColorPalette, SliderValuesOutsideTheRangeStayInside)
             int status = -100;
             const std::vector<unsigned short> out = RunDriver(driver, src, kW, kH, p.get(), &status);
             EXPECT_EQ(status, MP_SUCCESS);
-            // Far below: every colour desaturated to its grey of the same value (palette).
+            // Far below: every colour desaturated to the smallest saturation, 0.001, at the same value
+            // (palette): each channel between 0.999 V and V.
             if (driver != MP_calcPixelColorPalette || row > 0) continue;
             for (int px = 0; px < kW * kH; ++px) {
                 const unsigned short V = std::max({src[3 * px], src[3 * px + 1], src[3 * px + 2]});
-                for (int c = 0; c < 3; ++c) ASSERT_NEAR(out[3 * px + c], V, 1) << px;
+                for (int c = 0; c < 3; ++c) {
+                    ASSERT_LE(out[3 * px + c], V) << px;
+                    ASSERT_GE(out[3 * px + c] + 1, std::floor(0.999 * V)) << px;
+                }
             }
         }
     }

@@ -74,12 +74,12 @@ int lumIndex(const unsigned short* p)
     return static_cast<int>((0.299f * (p[0] * u) + 0.587f * (p[1] * u) + 0.114f * (p[2] * u)) * 65535.0f);
 }
 
-// The hue and saturation turn: greys keep saturation 0 unless s0 > 0.
+// The hue and saturation turn, the saturation limited to 0.001..1 (a grey of value v starts at
+// saturation 0.001 / v).
 void turn(const double in[3], double degrees, double s0, double out[3])
 {
     Hsv c = ToHsv(in);
-    const double floor = c.s > 0 ? 0.001 : 0.0;
-    c.s = std::clamp(c.s + s0, floor, 1.0);
+    c.s = std::clamp(c.s + s0, 0.001, 1.0);
     c.h += degrees;
     ToRgb(c, out);
 }
@@ -404,13 +404,16 @@ TEST_F(ColourLooks, PsychoAndPopartNeutralSettingsKeepThePicture)
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         const bool lessSaturated = c.record->p[1][0] < 0.5f;
+        const bool masked = c.record->p[3][1] > 0.0f;
         const Image16 out = run(c.driver, pic, c.record.get());
         for (int y = 0; y < pic.height; ++y)
             for (int x = 0; x < pic.width; ++x) {
                 const bool grey = pic.at(x, y, 0) == pic.at(x, y, 1) && pic.at(x, y, 1) == pic.at(x, y, 2);
                 if (lessSaturated && !grey) continue;
+                // A grey's saturation 0.001 / v lowers green and blue by up to 0.001 of full scale.
+                const int tolerance = grey && masked ? 67 : 1;
                 for (int k = 0; k < 3; ++k)
-                    ASSERT_NEAR(out.at(x, y, k), TestSupport::Requantised(pic.at(x, y, k)), 1) << x << "," << y;
+                    ASSERT_NEAR(out.at(x, y, k), TestSupport::Requantised(pic.at(x, y, k)), tolerance) << x << "," << y;
             }
     }
     // A positive saturation shift tints greys: the Pop-Art copy of a mid grey is no longer grey.
@@ -426,8 +429,10 @@ TEST_F(ColourLooks, PsychoAndPopartNeutralSettingsKeepThePicture)
     neutral.count = 0.0f;
     p = popartRecord(neutral);
     const Image16 kept = run(MP_calcPixelPopart, grey, p.get());
-    EXPECT_EQ(kept.at(3, 3, 0), kept.at(3, 3, 1));
-    EXPECT_EQ(kept.at(3, 3, 1), kept.at(3, 3, 2));
+    // Without the shift the grey's channels stay within its chroma of 0.001 of each other.
+    const int most = std::max({kept.at(3, 3, 0), kept.at(3, 3, 1), kept.at(3, 3, 2)});
+    const int least = std::min({kept.at(3, 3, 0), kept.at(3, 3, 1), kept.at(3, 3, 2)});
+    EXPECT_LE(most - least, 67);
 }
 
 // Slider values from presets and projects outside 0..1 act as the nearest end of the slider; a

@@ -8,6 +8,7 @@
 
 #include "ColourOperatorRuns.h"
 #include "MP_ColorPalette.h"
+#include "MP_ColourLooks.h"
 #include "MP_HueSaturation.h"
 #include "MP_Settings.h"
 #include "TestImages.h"
@@ -81,7 +82,7 @@ TEST(HueSaturation, EffectsMatchAReferenceInDouble)
             MP_calcPixelHSL, p.get(),
             [](const double o[3], double e[3]) {
                 Hsv c = ToHsv(o);
-                c.s = c.s > 0 ? std::clamp(c.s + 0.4, 0.0, 1.0) : 0.0;
+                c.s = std::clamp(c.s + 0.4, 0.001, 1.0);
                 c.h += 108;
                 c.v = std::clamp(c.v - 0.1, 0.0, 1.0);
                 double t[3];
@@ -112,7 +113,7 @@ TEST(HueSaturation, EffectsMatchAReferenceInDouble)
                 const double w = std::max(0.0, 1 - d / 360 - T) / (1 - T) * (1 - std::fabs(pc.s - c.s)) *
                                  (1 - std::fabs(pc.v - c.v));
                 c.h += 360 * 0.2 * w;
-                c.s = std::clamp(c.s + 2 * 0.6 * w * c.s, 0.0, 1.0);
+                c.s = std::clamp(c.s + 2 * 0.6 * w * c.s, 0.001, 1.0);
                 c.v = std::clamp(c.v + 0.25 * -0.4 * w, 0.0, 1.0);
                 ToRgb(c, e);
             },
@@ -139,7 +140,7 @@ TEST(HueSaturation, EffectsMatchAReferenceInDouble)
                 c.h += rows[f] * 360.0 - 180.0;
                 double t[3];
                 ToRgb(c, t);
-                for (int k = 0; k < 3; ++k) e[k] = o[k] * (1 - a) + a * std::sqrt(t[k]);
+                for (int k = 0; k < 3; ++k) e[k] = o[k] * (1 - a) + a * std::sqrt(level(t[k]));
             },
             3);
     }
@@ -158,62 +159,73 @@ TEST(HueSaturation, EffectsMatchAReferenceInDouble)
                 double l = 1;
                 if (c.v > 0) family(c.h, f, l);
                 const double gain =
-                    1 + std::sqrt(std::max(l, 0.0)) * c.s * (2 * rows[f] - 1) * lambda / (lambda + 0.001);
+                    (1 + std::sqrt(std::max(l, 0.0)) * c.s * (2 * rows[f] - 1)) * lambda / (lambda + 0.001);
                 for (int k = 0; k < 3; ++k) e[k] = std::clamp(o[k] * gain, 0.0, 1.0);
             },
             2);
     }
 }
 
-// A grey comes back exactly from every hue rotation and from saturation, value and palette
-// settings that do not move it; black stays black.
-TEST(HueSaturation, GreysComeBackExactly)
+// A grey of value v has hue 0 and saturation 0.001 / v: at neutral settings it comes back as
+// (v, v - 0.001, v - 0.001), HueExpose scales it by its luminance factor v / (v + 0.001), and more
+// saturation turns it red; black stays black.
+TEST(HueSaturation, GreysFollowTheHexconeOfTheirTinyChroma)
 {
     std::vector<unsigned short> greys;
     for (int level = 0; level < 65536; level += 97)
         for (int c = 0; c < 3; ++c) greys.push_back(static_cast<unsigned short>(level));
     for (int c = 0; c < 3; ++c) greys.push_back(65535);
     const int w = static_cast<int>(greys.size() / 3);
+    const auto lowered = [](double v, double e[3]) {
+        e[0] = v;
+        e[1] = e[2] = v > 0 ? v - 0.001 : 0.0;
+    };
     struct Case {
         const char* name;
         MP_KernelDriver driver;
+        int sliders;  // rows 0 .. sliders - 1 start at their middle
         std::function<void(MP_Params&)> set;
+        std::function<void(double v, double e[3])> expected;
     } cases[] = {
-        {"HSL hue +90, more saturation", MP_calcPixelHSL,
+        {"HSL neutral, mask 1", MP_calcPixelHSL, 3, [](MP_Params& p) { constantCurve(p.p[3], 1.0f); }, lowered},
+        {"HSL saturation +0.32, mask 1", MP_calcPixelHSL, 3,
          [](MP_Params& p) {
-             p.p[0][0] = 0.75f;
-             p.p[1][0] = 0.9f;
-             p.p[2][0] = 0.5f;
+             p.p[1][0] = 0.66f;
              constantCurve(p.p[3], 1.0f);
+         },
+         [](double v, double e[3]) {
+             const double S = v > 0 ? std::min(1.0, 0.001 / v + 0.32) : 0.0;
+             e[0] = v;
+             e[1] = e[2] = v * (1 - S);
          }},
-        {"AdjustHSL on red, every slider moved", MP_calcPixelAdjustHSL,
+        {"AdjustHSL neutral, picked red", MP_calcPixelAdjustHSL, 4, [](MP_Params& p) { p.p[4][2] = 1.0f; }, lowered},
+        {"ColorPalette neutral", MP_calcPixelColorPalette, 8, [](MP_Params&) {}, lowered},
+        {"Psychedelic neutral, no hue spread, mask 1", MP_calcPixelPsycho, 2,
          [](MP_Params& p) {
-             p.p[0][0] = 0.9f;
-             p.p[1][0] = 0.1f;
-             p.p[2][0] = 0.8f;
-             p.p[3][0] = 0.5f;
-             p.p[4][2] = 1.0f;
-         }},
-        {"HueShift, every family turned", MP_calcPixelHueShift,
-         [](MP_Params& p) {
-             for (int k = 0; k < 6; ++k) p.p[k][0] = 0.1f + 0.15f * static_cast<float>(k);
-         }},
-        {"HueExpose, every family exposed", MP_calcPixelHueExpose,
-         [](MP_Params& p) {
-             for (int k = 0; k < 6; ++k) p.p[k][0] = k % 2 ? 0.0f : 1.0f;
-         }},
-        {"ColorPalette, every slider moved", MP_calcPixelColorPalette,
-         [](MP_Params& p) {
-             for (int k = 0; k < 8; ++k) p.p[k][0] = k % 2 ? 0.1f : 0.95f;
+             p.p[2][0] = 0.0f;
+             constantCurve(p.p[3], 1.0f);
+         },
+         lowered},
+        {"HueExpose neutral", MP_calcPixelHueExpose, 6, [](MP_Params&) {},
+         [](double v, double e[3]) {
+             for (int k = 0; k < 3; ++k) e[k] = v * v / (v + 0.001);  // luminance of a grey = v
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto p = RecordFor(c.driver);
+        for (int k = 0; k < c.sliders; ++k) p->p[k][0] = 0.5f;
         c.set(*p);
         int status = -100;
-        EXPECT_EQ(RunDriver(c.driver, greys, w, 1, p.get(), &status), greys);
+        const std::vector<unsigned short> out = RunDriver(c.driver, greys, w, 1, p.get(), &status);
         EXPECT_EQ(status, MP_SUCCESS);
+        for (int px = 0; px < w; ++px) {
+            double e[3];
+            c.expected(greys[3 * px] / 65535.0, e);
+            for (int k = 0; k < 3; ++k)
+                ASSERT_NEAR(out[3 * px + k], std::floor(std::clamp(e[k], 0.0, 1.0) * 65535.0), 1)
+                    << "grey " << greys[3 * px] << " channel " << k;
+        }
     }
 }
 
@@ -259,8 +271,11 @@ TEST(HueSaturation, AdjustHSLTouchesOnlyHuesInsideItsTolerance)
         p->p[3][0] = c.tolerance;
         p->p[4][2] = 1.0f;
         const std::vector<unsigned short> out = RunDriver(MP_calcPixelAdjustHSL, ring, 181, 1, p.get());
+        // Weight 0 still goes through the conversion: compared with the run that turns nothing.
+        p->p[0][0] = 0.5f;
+        const std::vector<unsigned short> kept = RunDriver(MP_calcPixelAdjustHSL, ring, 181, 1, p.get());
         for (int d = 0; d <= 180; ++d) {
-            const bool changed = !std::equal(out.begin() + 3 * d, out.begin() + 3 * d + 3, ring.begin() + 3 * d);
+            const bool changed = !std::equal(out.begin() + 3 * d, out.begin() + 3 * d + 3, kept.begin() + 3 * d);
             if (d <= c.lastChanged) {
                 EXPECT_TRUE(changed) << d;
             }
@@ -302,7 +317,8 @@ TEST(HueSaturation, HueShiftTurnsFamilyCentresFullyAndBordersNot)
     }
 }
 
-// Exposing one family leaves the others exactly, dark pixels included; black stays black.
+// Exposing one family leaves the others but for the luminance factor lambda / (lambda + 0.001) of
+// the whole gain (a red of luminance 0.0003 keeps less than a quarter); black stays black.
 TEST(HueSaturation, HueExposeChangesOnlyWhatItExposes)
 {
     const std::vector<unsigned short> pixels = {66,   0,     0,     // red of luminance 0.0003
@@ -313,7 +329,13 @@ TEST(HueSaturation, HueExposeChangesOnlyWhatItExposes)
     for (int k = 0; k < 6; ++k) p->p[k][0] = 0.5f;
     p->p[2][0] = 1.0f;  // green brighter
     const std::vector<unsigned short> out = RunDriver(MP_calcPixelHueExpose, pixels, 4, 1, p.get());
-    EXPECT_TRUE(std::equal(pixels.begin(), pixels.begin() + 6, out.begin()));
+    for (int px = 0; px < 2; ++px) {
+        const double lambda =
+            (0.299 * pixels[3 * px] + 0.587 * pixels[3 * px + 1] + 0.114 * pixels[3 * px + 2]) / 65535;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(out[3 * px + c], std::floor(pixels[3 * px + c] * lambda / (lambda + 0.001)), 1) << px;
+    }
+    EXPECT_LT(out[0], 66 / 4);
     EXPECT_GT(out[6], pixels[6]);
     EXPECT_EQ(out[7], 65535);
     for (float value : {0.0f, 1.0f, 7.0f}) {
@@ -339,11 +361,15 @@ TEST(HueSaturation, SliderValuesOutsideTheRangeStayInside)
             EXPECT_EQ(std::max({out[3 * px], out[3 * px + 1], out[3 * px + 2]}), 65535) << px;
     }
     {
-        SCOPED_TRACE("HueExpose +9 everywhere: no channel falls");
+        SCOPED_TRACE("HueExpose +9 everywhere: no channel falls below its luminance factor");
         auto p = RecordFor(MP_calcPixelHueExpose);
         for (int k = 0; k < 6; ++k) p->p[k][0] = 5.0f;
         const std::vector<unsigned short> out = RunDriver(MP_calcPixelHueExpose, src, kW, kH, p.get());
-        for (std::size_t i = 0; i < src.size(); ++i) EXPECT_GE(out[i], src[i]) << i;
+        for (std::size_t i = 0; i < src.size(); ++i) {
+            const std::size_t px = i - i % 3;
+            const double lambda = (0.299 * src[px] + 0.587 * src[px + 1] + 0.114 * src[px + 2]) / 65535;
+            EXPECT_GE(out[i] + 1, std::min(65535.0, std::floor(src[i] * lambda / (lambda + 0.001)))) << i;
+        }
     }
     {
         SCOPED_TRACE("AdjustHSL tolerance and colour outside their rows");

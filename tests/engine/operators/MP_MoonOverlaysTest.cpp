@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "KernelRecords.h"
+#include "MP_KernelTable.h"
+#include "MP_Moon.h"
 #include "MP_MoonOverlays.h"
 #include "MP_Params.h"
 #include "MP_Settings.h"
@@ -55,7 +57,7 @@ std::unique_ptr<MP_Params> moonRecord(float intensity)
 {
     auto p = KernelRecords::CpuRecord();
     p->p[2][0] = intensity;
-    p->p[MP_MOON_LAYER_ROW][1] = 100.0f;
+    p->p[MP_KernelRowOf(MP_calcPixelMoon).layerRow][1] = 100.0f;
     return p;
 }
 
@@ -120,7 +122,7 @@ TEST(MoonOverlays, MixAddsTheEffectByIntensity)
         ASSERT_EQ(out.pixels[i], std::min(65535, source.pixels[i] + (effect.pixels[i] * 8192 >> 14))) << i;
 
     auto layered = moonRecord(1.0f);
-    layered->p[MP_MOON_LAYER_ROW][1] = 50.0f;
+    layered->p[MP_KernelRowOf(MP_calcPixelMoon).layerRow][1] = 50.0f;
     Image16 in = source;
     ASSERT_EQ(MP_MT_mixMoon(19, 13, in.data(), effect.data(), in.data(), 6, 6, layered.get()), MP_SUCCESS);
     for (std::size_t i = 0; i < in.pixels.size(); ++i) {

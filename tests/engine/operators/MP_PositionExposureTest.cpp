@@ -17,7 +17,9 @@ namespace {
 constexpr int kW = 20, kH = 10;
 
 // The gamma applies in proportion to the squared distance from the line (softness 0.5: exponent
-// 1), fully from a distance of 1 on; at brightness 0.5 nothing changes.
+// 1), fully from a distance of 1 on; at brightness 0.5 nothing changes. Without layer, opacity or
+// geometry the mix is the 14-bit one: w = trunc(16384 F), level c -> ((16384 - w) c + w T[c]) >> 14,
+// T[c] = trunc(65535 (max(c, 1) / 65535)^gamma).
 TEST(TiltGamma, GammaGrowsWithTheDistanceFromTheLine)
 {
     MP_UI_SetIdealThreadCount(4);
@@ -44,17 +46,21 @@ TEST(TiltGamma, GammaGrowsWithTheDistanceFromTheLine)
         std::vector<unsigned short> out = source;
         ASSERT_EQ(MP_UI_executeKernel("MP_calcPixelTiltGamma", kW, kH, out.data(), out.data(), 6, 6, p.get(), -1, 0, 0),
                   MP_SUCCESS);
-        const double x1 = c.line[0], y1 = c.line[1], dx = c.line[2] - x1, dy = c.line[3] - y1;
-        const double len2 = dx * dx + dy * dy;
+        // In single precision, so that w = trunc(16384 F) falls on the same step.
+        const float x1 = c.line[0], y1 = c.line[1], dx = c.line[2] - x1, dy = c.line[3] - y1;
+        const float len2 = dx * dx + dy * dy;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
-                const double xn = double(x) / kW - x1, yn = double(y) / kH - y1;
-                const double t = len2 > 0 ? (xn * dx + yn * dy) / len2 : 0.0;
-                const double F = std::min(1.0, (xn - t * dx) * (xn - t * dx) + (yn - t * dy) * (yn - t * dy));
+                const float xn = float(x) / kW - x1, yn = float(y) / kH - y1;
+                const float t = len2 > 0 ? (xn * dx + yn * dy) / len2 : 0.0f;
+                const float F = std::min(1.0f, (xn - t * dx) * (xn - t * dx) + (yn - t * dy) * (yn - t * dy));
+                const int w = F < 1 ? static_cast<int>(16384 * F) : 16384;
                 for (int ch = 0; ch < 3; ++ch) {
                     const std::size_t i = (std::size_t(y) * kW + x) * 3 + ch;
-                    const double v = source[i] / 65535.0;
-                    ASSERT_NEAR(out[i], (F * std::pow(v, c.gamma) + (1 - F) * v) * 65535.0, 2.0) << x << "," << y;
+                    const int level = source[i];
+                    const int T = static_cast<int>(65535 * std::pow(std::max(level, 1) / 65535.0, c.gamma));
+                    // F in double: w may fall on the other side of a step of the float run.
+                    ASSERT_NEAR(out[i], ((16384 - w) * level + w * T) >> 14, 1) << x << "," << y;
                 }
             }
     }

@@ -58,11 +58,11 @@ TEST(COperatorCatalogueTest, BuiltInFileGivesTheOfferedOperatorsWithTheirCounts)
     QStringList messages;
     EXPECT_EQ(catalogue.AddDocument(builtIn(), "PPOperators.xml", &report, &messages), 88);
     EXPECT_TRUE(messages.isEmpty());
-    const std::array<int, 9> want = {246, 88, 88, 88, 232, 43, 3, 13, 17};
+    const std::array<int, 9> want = {245, 88, 88, 88, 232, 43, 3, 13, 17};
     EXPECT_EQ(report.counts, want);
     const QStringList lines = report.TimingLines().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 10);
-    EXPECT_TRUE(lines[0].startsWith(" init    ") && lines[0].endsWith(" ms (246)")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(" init    ") && lines[0].endsWith(" ms (245)")) << lines[0].toStdString();
     EXPECT_TRUE(lines[4].startsWith(" eSLIDER ") && lines[4].endsWith(" ms (232)")) << lines[4].toStdString();
     EXPECT_TRUE(lines[9].startsWith(" total   ") && lines[9].endsWith(" ms")) << lines[9].toStdString();
 
@@ -88,9 +88,9 @@ TEST(COperatorCatalogueTest, BuiltInFileGivesTheOfferedOperatorsWithTheirCounts)
 
     // The visible definitions of versions 3, 4 and 14 follow as known entries, behind the offered ones and in no
     // type list: they read, show and run, but are not offered.
-    EXPECT_EQ(catalogue.AddKnownEntries(), 155);
-    ASSERT_EQ(catalogue.Entries().size(), 88 + 155);
-    ASSERT_EQ(catalogue.KernelNames().size(), 88 + 155);
+    EXPECT_EQ(catalogue.AddKnownEntries(), 148);
+    ASSERT_EQ(catalogue.Entries().size(), 88 + 148);
+    ASSERT_EQ(catalogue.KernelNames().size(), 88 + 148);
     int listed = 0;
     for (const QString& type : catalogue.OperatorTypes()) listed += catalogue.TypeEntries().value(type).size();
     EXPECT_EQ(listed, 88);
@@ -131,7 +131,7 @@ TEST(COperatorCatalogueTest, BuiltInFileGivesTheOfferedOperatorsWithTheirCounts)
 }
 
 // The built-in file's radius sliders and curve presets among the offered operators, and the versions of the
-// definitions it does not offer: 22 of version 3, 8 of version 4, 128 of version 14, of which the three invisible
+// definitions it does not offer: 22 of version 3, 8 of version 4, 127 of version 14, of which the nine invisible
 // ones are not even known.
 TEST(COperatorCatalogueTest, BuiltInFileRadiusSlidersCurvePresetsAndVersionsNotOffered)
 {
@@ -163,9 +163,9 @@ TEST(COperatorCatalogueTest, BuiltInFileRadiusSlidersCurvePresetsAndVersionsNotO
         if (!catalogue.IsKernelOffered(o.attribute("kernel"))) ++versions[o.attribute("version")];
         if (!catalogue.IsKernelInList(o.attribute("kernel"))) ++unknown[o.attribute("visible")];
     }
-    const QMap<QString, int> wantVersions = {{"3", 22}, {"4", 8}, {"14", 128}};
+    const QMap<QString, int> wantVersions = {{"3", 22}, {"4", 8}, {"14", 127}};
     EXPECT_EQ(versions, wantVersions);
-    EXPECT_EQ(unknown, (QMap<QString, int>{{"0", 3}}));
+    EXPECT_EQ(unknown, (QMap<QString, int>{{"0", 9}}));
 }
 
 TEST(COperatorCatalogueTest, KeepRulesDecideWhichDefinitionsAreOfferedAndWhichAreKnown)

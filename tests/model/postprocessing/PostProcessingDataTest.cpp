@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ TEST(PostProcessingDataTest, OperatorDefinitionsEndWithLayerAndShapeAreas)
     BrelvioInitResources();
     const QDomDocument doc = readXml(":/operators/PPOperators.xml");
     const QDomNodeList operators = doc.elementsByTagName("operator");
-    ASSERT_EQ(operators.size(), 246);
+    ASSERT_EQ(operators.size(), 245);
     QSet<QString> kernels;
     int toneMapping = 0;
     int offered = 0;
@@ -120,6 +121,47 @@ void expectEntries(const std::vector<Entry>& entries, bool withRange)
 }
 
 }  // namespace
+
+// Colour definitions that no one is offered: their names, flags and sliders with ranges, the spectrum
+// twin of the palette without a definition of its own, and the nine invisible ones of version 14.
+TEST(PostProcessingDataTest, ColourDefinitionsOfLaterVersionsCarryTheirControls)
+{
+    expectEntries({{"MP_calcPixelHueExpose", "Farbtöne belichten", "color", "3",
+                    {"slider|tooltip CO Farbtönebelichten Rot|0.5|dunkel|hell|-100|100",
+                     "slider|tooltip CO Farbtönebelichten Gelb|0.5|dunkel|hell|-100|100",
+                     "slider|tooltip CO Farbtönebelichten Grün|0.5|dunkel|hell|-100|100",
+                     "slider|tooltip CO Farbtönebelichten Cyan|0.5|dunkel|hell|-100|100",
+                     "slider|tooltip CO Farbtönebelichten Blau|0.5|dunkel|hell|-100|100",
+                     "slider|tooltip CO Farbtönebelichten Violett|0.5|dunkel|hell|-100|100",
+                     "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}},
+                   {"MP_calcPixelC64", "C64 Farben", "color", "14",
+                    {"slider|tooltip CO C64 Raster|0.2222|fein|grob|1|10", "combo|tooltip LayerEffekt Combo",
+                     "geometry|tooltip Geometry"}},
+                   {"MP_calcPixelSigmoidColor", "Farbkanal Sigmoid", "color", "14",
+                    {"slider|tooltip CO FarbkanalSigmoid Rotwert|0.5|dunkel|hell|0|100",
+                     "slider|tooltip CO FarbkanalSigmoid Spreizung Rot|0.0|schwach|stark|0|1000",
+                     "slider|tooltip CO FarbkanalSigmoid Grünwert|0.5|dunkel|hell|0|100",
+                     "slider|tooltip CO FarbkanalSigmoid Spreizung Grün|0.0|schwach|stark|0|1000",
+                     "slider|tooltip CO FarbkanalSigmoid Blauwert|0.5|dunkel|hell|0|100",
+                     "slider|tooltip CO FarbkanalSigmoid Spreizung Blau|0.0|schwach|stark|0|1000",
+                     "combo|tooltip LayerEffekt Combo", "geometry|tooltip Geometry"}}},
+                  true);
+    const QDomNodeList operators = readXml(":/operators/PPOperators.xml").elementsByTagName("operator");
+    QMap<QString, QString> pano, unit;
+    int invisibleLater = 0;
+    for (int i = 0; i < operators.size(); ++i) {
+        const QDomElement op = operators.at(i).toElement();
+        pano[op.attribute("kernel")] = op.attribute("pano");
+        unit[op.attribute("kernel")] += op.firstChildElement("slider").attribute("unit");
+        if (op.attribute("version") == "14" && op.attribute("visible") != "1") ++invisibleLater;
+    }
+    EXPECT_EQ(pano.value("MP_calcPixelHueExpose"), "1");
+    EXPECT_EQ(pano.value("MP_calcPixelC64"), "0");
+    EXPECT_EQ(pano.value("MP_calcPixelSigmoidColor"), "1");
+    EXPECT_EQ(unit.value("MP_calcPixelC64"), "px");
+    EXPECT_FALSE(pano.contains("MP_calcPixelColorSpectrum")) << "reached by its kernel name only";
+    EXPECT_EQ(invisibleLater, 9);
+}
 
 TEST(PostProcessingDataTest, EnhanceSharpenAndDenoiseEntriesCarryTheirControls)
 {
