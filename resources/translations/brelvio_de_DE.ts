@@ -4923,7 +4923,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation>Lichter und Schatten schützen</translation>
+        <translation>Extreme schützen</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>
@@ -5198,7 +5198,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Tonemapping Color Constancy</source>
-        <translation>Tonemapping Color Constancy</translation>
+        <translation>Tonemapping Farbkonstanz</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex</source>
@@ -5310,7 +5310,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation>schwach</translation>
+        <translation>leicht</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Stärke</source>
@@ -5410,7 +5410,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation>Schärfen Luminance (HD)</translation>
+        <translation>Schärfen Luminanz (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
@@ -5718,7 +5718,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Aufloesen</source>
-        <translation>Aufloesen</translation>
+        <translation>Auflösen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve</source>
@@ -6142,7 +6142,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation>Gamma Korrektur</translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>tooltip LI HelligkeitKontrastGamma Gamma Korrektur</source>
@@ -6162,11 +6162,11 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation>Lichter abschneiden</translation>
+        <translation>Lichter kappen</translation>
     </message>
     <message>
         <source>50% grau</source>
-        <translation>50% grau</translation>
+        <translation>grau</translation>
     </message>
     <message>
         <source>weiß</source>
@@ -6178,7 +6178,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation>Schatten abschneiden</translation>
+        <translation>Tiefen kappen</translation>
     </message>
     <message>
         <source>schwarz</source>
@@ -6206,7 +6206,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation>Schatten anpassen</translation>
+        <translation>Tiefen anpassen</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
@@ -6362,7 +6362,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation>Analoges_Korn</translation>
+        <translation>Analoges Korn</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
@@ -6438,7 +6438,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation>Veiling Glare</translation>
+        <translation>Schleierblendung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare</source>
@@ -6458,7 +6458,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation>Local Contrast</translation>
+        <translation>Lokaler Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -6694,11 +6694,11 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation>links drehen</translation>
+        <translation>links</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation>rechts drehen</translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonkorrigieren Farbton</source>
@@ -7130,7 +7130,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Color Contrast</source>
-        <translation>Color Contrast</translation>
+        <translation>Farbkontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast</source>
@@ -8162,7 +8162,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Solarize</source>
-        <translation>Solarize</translation>
+        <translation>Solarisation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -8282,7 +8282,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Posterize</source>
-        <translation>Posterize</translation>
+        <translation>Tontrennung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize</source>
@@ -8318,7 +8318,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation>Wave Distort</translation>
+        <translation>Wellenverzerrung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort</source>
@@ -8326,7 +8326,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
-        <translation>horizontal Frequenz</translation>
+        <translation>Frequenz horiz.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort horizontal Frequenz</source>
@@ -8334,7 +8334,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
-        <translation>vertikal Frequenz</translation>
+        <translation>Frequenz vert.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort vertikal Frequenz</source>
@@ -8342,7 +8342,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
-        <translation>horizontal Amplitude</translation>
+        <translation>Amplitude horiz.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort horizontal Amplitude</source>
@@ -8350,7 +8350,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
-        <translation>vertikal Amplitude</translation>
+        <translation>Amplitude vert.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort vertikal Amplitude</source>
@@ -8474,7 +8474,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>hcoh</source>
-        <translation>hcoh</translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>tooltip AR Linsenreflexion Stärke</source>
@@ -8867,6 +8867,38 @@ Bitte den Ordnernamen prüfen.</translation>
     <message>
         <source>tooltip AR Psycho Maskierung</source>
         <translation>Psychedelic: stellt Maskierung ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Iterationen</source>
+        <translation>Entrauschen: stellt Iterationen ein.</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>farblos</translation>
+    </message>
+    <message>
+        <source>invers</source>
+        <translation>invers</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flach</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>eckig</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>rund</translation>
     </message>
 </context>
 <context>
