@@ -4919,7 +4919,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation>Lichter und Schatten schützen</translation>
+        <translation>Extreme schützen</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>
@@ -5194,7 +5194,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Tonemapping Color Constancy</source>
-        <translation>Tonemapping Color Constancy</translation>
+        <translation>Tonemapping Farbkonstanz</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLumRetinex</source>
@@ -5306,7 +5306,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation>schwach</translation>
+        <translation>leicht</translation>
     </message>
     <message>
         <source>tooltip EH ColorClouds Stärke</source>
@@ -5406,7 +5406,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation>Schärfen Luminance (HD)</translation>
+        <translation>Schärfen Luminanz (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
@@ -5714,7 +5714,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Aufloesen</source>
-        <translation>Aufloesen</translation>
+        <translation>Auflösen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve</source>
@@ -6138,7 +6138,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation>Gamma Korrektur</translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>tooltip LI HelligkeitKontrastGamma Gamma Korrektur</source>
@@ -6158,11 +6158,11 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation>Lichter abschneiden</translation>
+        <translation>Lichter kappen</translation>
     </message>
     <message>
         <source>50% grau</source>
-        <translation>50% grau</translation>
+        <translation>grau</translation>
     </message>
     <message>
         <source>weiß</source>
@@ -6174,7 +6174,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation>Schatten abschneiden</translation>
+        <translation>Tiefen kappen</translation>
     </message>
     <message>
         <source>schwarz</source>
@@ -6202,7 +6202,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation>Schatten anpassen</translation>
+        <translation>Tiefen anpassen</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
@@ -6358,7 +6358,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation>Analoges_Korn</translation>
+        <translation>Analoges Korn</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
@@ -6434,7 +6434,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation>Veiling Glare</translation>
+        <translation>Schleierblendung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare</source>
@@ -6454,7 +6454,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation>Local Contrast</translation>
+        <translation>Lokaler Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -6690,11 +6690,11 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation>links drehen</translation>
+        <translation>links</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation>rechts drehen</translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonkorrigieren Farbton</source>
@@ -7126,7 +7126,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Color Contrast</source>
-        <translation>Color Contrast</translation>
+        <translation>Farbkontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast</source>
@@ -8158,7 +8158,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Solarize</source>
-        <translation>Solarize</translation>
+        <translation>Solarisation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -8278,7 +8278,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Posterize</source>
-        <translation>Posterize</translation>
+        <translation>Tontrennung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize</source>
@@ -8314,7 +8314,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation>Wave Distort</translation>
+        <translation>Wellenverzerrung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort</source>
@@ -8322,7 +8322,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
-        <translation>horizontal Frequenz</translation>
+        <translation>Frequenz horiz.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort horizontal Frequenz</source>
@@ -8330,7 +8330,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
-        <translation>vertikal Frequenz</translation>
+        <translation>Frequenz vert.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort vertikal Frequenz</source>
@@ -8338,7 +8338,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
-        <translation>horizontal Amplitude</translation>
+        <translation>Amplitude horiz.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort horizontal Amplitude</source>
@@ -8346,7 +8346,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
-        <translation>vertikal Amplitude</translation>
+        <translation>Amplitude vert.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort vertikal Amplitude</source>
@@ -8470,7 +8470,7 @@ Bitte den Ordnernamen prüfen.</translation>
     </message>
     <message>
         <source>hcoh</source>
-        <translation>hcoh</translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>tooltip AR Linsenreflexion Stärke</source>
@@ -8955,6 +8955,38 @@ Bitte den Ordnernamen prüfen.</translation>
     <message>
         <source>tooltip CO FarbkanalSigmoid Spreizung Blau</source>
         <translation>Farbkanal Sigmoid: stellt die Spreizung von Blau ein.</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Iterationen</source>
+        <translation>Entrauschen: stellt Iterationen ein.</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>farblos</translation>
+    </message>
+    <message>
+        <source>invers</source>
+        <translation>invers</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flach</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>eckig</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>rund</translation>
     </message>
 </context>
 <context>

@@ -4919,7 +4919,7 @@ Please verify the correct directory name was given.</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation>protect highlights and shadows</translation>
+        <translation>protect extremes</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>
@@ -4986,7 +4986,7 @@ Please verify the correct directory name was given.</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation>Highlight compression</translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>gering</source>
@@ -5846,11 +5846,11 @@ Please verify the correct directory name was given.</translation>
     </message>
     <message>
         <source>Tonne</source>
-        <translation>Barrel</translation>
+        <translation>bulge</translation>
     </message>
     <message>
         <source>Kissen</source>
-        <translation>Pincushion</translation>
+        <translation>pinch</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Stärke</source>
@@ -6138,7 +6138,7 @@ Please verify the correct directory name was given.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation>Gamma correction</translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>tooltip LI HelligkeitKontrastGamma Gamma Korrektur</source>
@@ -6690,11 +6690,11 @@ Please verify the correct directory name was given.</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation>turn left</translation>
+        <translation>left</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation>turn right</translation>
+        <translation>right</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonkorrigieren Farbton</source>
@@ -8446,11 +8446,11 @@ Please verify the correct directory name was given.</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation>Diamond</translation>
+        <translation>diamond</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation>Rectangle</translation>
+        <translation>oblong</translation>
     </message>
     <message>
         <source>tooltip AR Linsenreflexion Form</source>
@@ -8955,6 +8955,38 @@ Please verify the correct directory name was given.</translation>
     <message>
         <source>tooltip CO FarbkanalSigmoid Spreizung Blau</source>
         <translation>Channel sigmoid: sets the blue spread.</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>invers</source>
+        <translation>inverse</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Iterationen</source>
+        <translation>Denoise: sets Iterations.</translation>
     </message>
 </context>
 <context>

@@ -4855,7 +4855,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>eSplGradation compress intense</source>
-        <translation>compresser fortement</translation>
+        <translation>compresser fort</translation>
     </message>
     <message>
         <source>eSplGradation overexpand</source>
@@ -4919,7 +4919,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation>protéger lumières et ombres</translation>
+        <translation>protéger extrêmes</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>
@@ -4986,7 +4986,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation>Compression des lumières</translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>gering</source>
@@ -5846,11 +5846,11 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>Tonne</source>
-        <translation>Barillet</translation>
+        <translation>bombé</translation>
     </message>
     <message>
         <source>Kissen</source>
-        <translation>Coussinet</translation>
+        <translation>pincé</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Stärke</source>
@@ -6138,7 +6138,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation>Correction gamma</translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>tooltip LI HelligkeitKontrastGamma Gamma Korrektur</source>
@@ -6158,7 +6158,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation>Écrêter les hautes lumières</translation>
+        <translation>Écrêter lumières</translation>
     </message>
     <message>
         <source>50% grau</source>
@@ -6174,7 +6174,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation>Écrêter les ombres</translation>
+        <translation>Écrêter ombres</translation>
     </message>
     <message>
         <source>schwarz</source>
@@ -6186,15 +6186,15 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation>Ajuster les hautes lumières</translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation>plus sombre</translation>
+        <translation>sombre</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation>plus clair</translation>
+        <translation>clair</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
@@ -6202,7 +6202,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation>Ajuster les ombres</translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
@@ -6690,11 +6690,11 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation>tourner à gauche</translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation>tourner à droite</translation>
+        <translation>droite</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonkorrigieren Farbton</source>
@@ -6938,7 +6938,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation>Teinter les hautes lumières</translation>
+        <translation>Teinter lumières</translation>
     </message>
     <message>
         <source>tooltip CO Licht/Schattenfärben Lichter färben</source>
@@ -6946,7 +6946,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation>Teinter les ombres</translation>
+        <translation>Teinter ombres</translation>
     </message>
     <message>
         <source>tooltip CO Licht/Schattenfärben Schatten färben</source>
@@ -8322,7 +8322,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
-        <translation>fréquence horizontale</translation>
+        <translation>fréquence horiz.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort horizontal Frequenz</source>
@@ -8330,7 +8330,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
-        <translation>fréquence verticale</translation>
+        <translation>fréquence vert.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort vertikal Frequenz</source>
@@ -8338,7 +8338,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
-        <translation>amplitude horizontale</translation>
+        <translation>amplitude horiz.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort horizontal Amplitude</source>
@@ -8346,7 +8346,7 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
-        <translation>amplitude verticale</translation>
+        <translation>amplitude vert.</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort vertikal Amplitude</source>
@@ -8446,11 +8446,11 @@ Veuillez vérifier le nom du dossier.</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation>Losange</translation>
+        <translation>losange</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation>Rectangle</translation>
+        <translation>oblong</translation>
     </message>
     <message>
         <source>tooltip AR Linsenreflexion Form</source>
@@ -8955,6 +8955,38 @@ Veuillez vérifier le nom du dossier.</translation>
     <message>
         <source>tooltip CO FarbkanalSigmoid Spreizung Blau</source>
         <translation>Sigmoïde par canal : règle l'étalement du bleu.</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>cercle</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <source>invers</source>
+        <translation>inversé</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>plat</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>carré</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>arrondi</translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Iterationen</source>
+        <translation>Débruitage : règle Itérations.</translation>
     </message>
 </context>
 <context>

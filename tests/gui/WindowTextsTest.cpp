@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
@@ -101,11 +103,14 @@ struct SCut {
     int needed;
 };
 
-// Where a label draws its text: the text's extent placed in its contents as its alignment says.
+// Where a label draws its text: the text's extent placed in its contents as its alignment says (a plain text's own
+// width: a label's size hint also holds its minimum width).
 QRect labelTextRect(const QLabel* label)
 {
-    const QSize text(std::min(label->sizeHint().width(), label->contentsRect().width()),
-                     label->contentsRect().height());
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    const int extent = rich ? label->sizeHint().width() : textWidth(label, label->text()) + 2 * label->margin();
+    const QSize text(std::min(extent, label->contentsRect().width()), label->contentsRect().height());
     return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->contentsRect());
 }
 
@@ -387,6 +392,181 @@ TEST(WindowTexts, TheBatchWindowInEachStateAndTheLinesOfItsRunsReadInEnglishAndF
             cut << QStringLiteral("%1: \"%2\" %3 < %4 px").arg(c.where, c.text.left(80)).arg(c.width).arg(c.needed);
         EXPECT_TRUE(cuts.isEmpty()) << cut.join('\n').toStdString();
     }
+}
+
+namespace {
+
+// Two texts drawn side by side that run into each other ("low" and "Highlight compression" read as one word): the
+// shown labels of one parent whose inked glyphs share rows and stand closer than a blank column apart, two where
+// letters or digits meet (a unit sign such as "%" stands out from a word by its shape).
+constexpr int kTextGap = 2;
+int neededGap(const QString& left, const QString& right)
+{
+    return left.back().isLetterOrNumber() && right.front().isLetterOrNumber() ? kTextGap : 1;
+}
+QRect inkRect(const QLabel* label)
+{
+    const QRect advance = labelTextRect(label).translated(label->pos());
+    const QRect ink = label->fontMetrics().boundingRect(plain(label->text()));
+    return {advance.left() + ink.left(), advance.top(), ink.width(), advance.height()};
+}
+void collectCrowded(QWidget* root, const QString& name, QList<SCut>& cuts)
+{
+    QList<QLabel*> labels;
+    for (QLabel* label : root->findChildren<QLabel*>())
+        if (label->isVisibleTo(root) && !label->text().trimmed().isEmpty() && label->pixmap().isNull() &&
+            !label->wordWrap() && !label->text().contains('\n') && !Qt::mightBeRichText(label->text()))
+            labels << label;
+    for (QLabel* a : labels)
+        for (QLabel* b : labels) {
+            if (a->parentWidget() != b->parentWidget()) continue;
+            const QRect ra = inkRect(a), rb = inkRect(b);
+            if (ra.left() >= rb.left() || ra.bottom() < rb.top() || rb.bottom() < ra.top()) continue;
+            const int gap = rb.left() - ra.right() - 1;
+            const int needed = neededGap(a->text().trimmed(), b->text().trimmed());
+            if (gap < needed)
+                cuts.append({name + "/" + a->text() + " beside " + b->text(), a->text() + b->text(), gap, needed});
+        }
+}
+
+// The visible texts of root's widgets: labels, buttons, check boxes, group titles and combo entries.
+QStringList shownTexts(QWidget* root)
+{
+    QStringList texts;
+    if (auto* group = qobject_cast<QGroupBox*>(root)) texts << group->title();
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root)) continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << plain(button->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            texts << group->title();
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// English words that German does not share, in a text meant to be German.
+bool readsEnglish(const QString& text)
+{
+    static const QRegularExpression english(
+        QStringLiteral("\\b(colou?rs?|constancy|contrast|local|glare|veiling|the|and|of|with|turn|left|right|low|"
+                       "high|strength|strong|weak|brightness|light|shadows?|highlights?|noise|sharpen|sharpness|blur|"
+                       "smooth\\w*|amount|size|hue|saturation|exposure|curve|masking|grain|angle|centre|center|"
+                       "small|large|none|soft|hard|wave|distort\\w*|solari[sz]e|posteri[sz]e|luminance)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return english.match(text).hasMatch();
+}
+
+// German words and letters in a text meant to be English or French.
+bool readsGermanOnAPage(const QString& text)
+{
+    static const QRegularExpression german(QStringLiteral(
+        "[äöüÄÖÜß]|\\b(und|nicht|links|rechts|drehen|gering|stark|schwach|hoch|niedrig|klein|groß|wenig|viel|"
+        "Stärke|Farbe\\w*|Farb\\w+|Helligkeit|Kontrast|Schärfe|Glättung|Radius\\w+|Kreis|Motiv|eckig|rund|"
+        "farblos|farbig|flach|invers|weich|hart|dunkel|hell)\\b"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return german.match(text).hasMatch();
+}
+
+}  // namespace
+
+// Every operator the stack offers, its control page as the program shows it: no text cut, covered or run into its
+// neighbour, none left in another language (and none of its texts or tool tips without a translation where the
+// source text is not the language's own), in German, English and French.
+TEST(WindowTexts, EveryOperatorPageReadsWholeInGermanEnglishAndFrench)
+{
+    BrelvioInitResources();
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QString grabs = qEnvironmentVariable("BRELVIO_WINDOW_GRABS");
+    const QString oldLocale = COptions::getInstance()->GetLocale();
+    QDomDocument file;
+    QFile definitionFile(QStringLiteral(":/operators/PPOperators.xml"));
+    ASSERT_TRUE(definitionFile.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(file.setContent(&definitionFile));
+    QHash<QString, QDomElement> definitions;  // the first definition of each kernel
+    const QDomNodeList operators = file.elementsByTagName("operator");
+    for (int i = 0; i < operators.size(); ++i) {
+        const QDomElement op = operators.at(i).toElement();
+        if (op.attribute("visible") == "1" && op.attribute("version").toInt() <= 2 &&
+            !definitions.contains(op.attribute("kernel")))
+            definitions.insert(op.attribute("kernel"), op);
+    }
+    for (const char* locale : {"de_DE", "en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        const bool german = QLatin1String(locale) == QLatin1String("de_DE");
+        QTranslator texts;
+        ASSERT_TRUE(texts.load(QStringLiteral("brelvio_%1").arg(locale), QString(BRELVIO_DATA_DIR) + "/translations/"));
+        // The pickers' and sliders' own texts (in German, the source language, none is missed).
+        MissedTexts recorder(texts, german ? QStringList() : QStringList{"HDRPositionPicker", "HDRSlider",
+                                                                           "HDRPostProcessingDockWidget"});
+        QApplication::installTranslator(&recorder);
+        COptions::getInstance()->SetLocale(locale);
+        const QString folder = grabs.isEmpty() ? QString() : grabs + "/" + locale + "/operators";
+        if (!folder.isEmpty()) QDir().mkpath(folder);
+        QList<SCut> cuts;
+        QStringList wrong;
+        QStringList offered;
+        {
+            ScopedMainWindow<HDRMainWindow> w;
+            w->resize(1600, 1000);
+            w->show();
+            w->updateDockWidgets(HDRMainWindow::ePOSTPROCESSING_DOCK);
+            auto* dock = Registered<HDRPostProcessingDockWidget>(w, CWindowRegistry::ePostProcessingDock);
+            dock->ExpertModeButton()->click();
+            dock->Section(HDRPostProcessingDockWidget::ePages)->setVisible(true);
+            const auto& entries = dock->Catalogue().Entries();
+            for (int i = 0; i < entries.size(); ++i) {
+                if (!entries[i].offered) continue;
+                dock->ShowParameterPage(i);
+                QApplication::processEvents();
+                QWidget* page = dock->ParameterStack()->widget(i);
+                const QImage shot = page->grab().toImage();
+                const QString name = entries[i].op.m_sKernel;
+                if (!folder.isEmpty()) shot.save(folder + "/" + name + ".png");
+                collectCuts(page, name, cuts);
+                collectCrowded(page, name, cuts);
+                offered << name;
+                for (const QString& text : shownTexts(page))
+                    if (german ? readsEnglish(text) : readsGermanOnAPage(text)) wrong << name + ": \"" + text + '"';
+            }
+        }
+        QApplication::removeTranslator(&recorder);
+        EXPECT_GE(offered.size(), 88);
+        QStringList lines;
+        for (const SCut& c : cuts)
+            lines << QStringLiteral("%1: \"%2\" %3 < %4 px").arg(c.where, c.text.left(80)).arg(c.width).arg(c.needed);
+        EXPECT_TRUE(cuts.isEmpty()) << cuts.size() << " cut texts:\n" << lines.join('\n').toStdString();
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " texts in another language:\n"
+                                     << wrong.join('\n').toStdString();
+        // The definition texts of the offered operators and of their shown controls, with their tool tips: in
+        // English and French each has a translation; in German (their own language) the tool tips, whose sources
+        // are keys.
+        QStringList missed = recorder.Missed();
+        for (const QString& kernel : offered) {
+            const QDomElement op = definitions.value(kernel);
+            QStringList sources{op.attribute("name"), "tooltip " + kernel};
+            for (QDomElement c = op.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+                if (c.attribute("visible") == "1" && c.attribute("version").toInt() <= 2)
+                    for (const char* attribute : {"name", "low", "high", "tooltip"}) sources << c.attribute(attribute);
+            for (const QString& source : sources) {
+                if (source.trimmed().isEmpty() || (german && !source.startsWith("tooltip", Qt::CaseInsensitive)))
+                    continue;
+                if (texts.translate("PPOperators.xml", source.toUtf8().constData()).isEmpty())
+                    missed << kernel + ": " + source;
+            }
+        }
+        missed.removeDuplicates();
+        EXPECT_TRUE(missed.isEmpty()) << missed.size() << " texts without a translation:\n"
+                                      << missed.join('\n').toStdString();
+    }
+    COptions::getInstance()->SetLocale(oldLocale);
+    qputenv("HOME", oldHome);
 }
 
 namespace {
