@@ -113,8 +113,9 @@ fi
 if [ "$mode" = fuzz ]; then
   seconds="${2:-180}"
   "$root/scripts/install-deps.sh" fuzz
-  targets=(BufferDecode KernelIni PluginIni ProjectReader RadianceHeader RawPreview)
+  targets=(AddonIndex BufferDecode KernelIni PluginIni ProjectReader RadianceHeader RawPreview TransferFile)
   quiet_build fuzz "${targets[@]/#/fuzz_}"
+  failed=()
   for target in "${targets[@]}"; do
     work="$(mktemp -d)"
     cp "$root/tests/fuzz/corpus/$target/"* "$work/"
@@ -122,10 +123,17 @@ if [ "$mode" = fuzz ]; then
     max_len=4096
     [ "$target" = RawPreview ] && max_len=16384
     echo "fuzz_$target: $seconds s"
-    "$root/build/fuzz/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" "$work"
+    # An input that takes more than 25 s counts as a hang. Every target runs; the faults are listed at the end
+    # (the reproducing input is written to build/fuzz as crash-*, timeout-* or oom-*).
+    if ! (cd "$root/build/fuzz" && "$root/build/fuzz/tests/fuzz/fuzz_$target" -max_total_time="$seconds" \
+          -max_len="$max_len" -timeout=25 "$work"); then
+      failed+=("$target")
+    fi
     rm -rf "$work"
   done
-  exit 0
+  echo "fuzz: ${#targets[@]} targets, ${#failed[@]} found a fault${failed[*]:+: ${failed[*]}}"
+  [ "${#failed[@]}" -eq 0 ]
+  exit $?
 fi
 
 # The whole suite (an empty suite list builds every one, also after a --sanitize-core run in the same folder).
