@@ -105,7 +105,7 @@ if [ "$mode" = sanitize-core ]; then
   suites=(MP_TaskTest MP_OperatorContractTest MP_HDRFusionTest MP_BufferPrecodingTest CImageLoaderTest
           CExposureDecodeTest CExposureSeriesTest CExposureSeriesProjectTest CSaveJournalTest CProjectFileTest
           ProjectReaderFuzzTest BufferPrecodingFuzzTest CBufferFilesTest CRestorePointsTest CHistoryStoreTest
-          CheckedDecodeTest BitmapTransferTest CDecoderProcessTest)
+          CheckedDecodeTest BitmapTransferTest CDecoderProcessTest CAddonRegistryTest CExposureSeriesMergeTest)
   sanitizer_options
   run_suites sanitize "${suites[@]}"
 fi
