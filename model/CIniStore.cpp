@@ -21,6 +21,8 @@ int CIniStore::Int(const QString& key, int fallback) const { return Value(key, f
 
 QString CIniStore::String(const QString& key, const QString& fallback) const { return Value(key, fallback).toString(); }
 
+QStringList CIniStore::Keys() const { return m_pSettings->allKeys(); }
+
 void CIniStore::SetValue(const QString& key, const QVariant& value)
 {
     m_pSettings->setValue(key, value);

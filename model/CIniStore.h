@@ -11,6 +11,7 @@
 #include <memory>
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QSettings;
@@ -33,6 +34,9 @@ public:
     // The value as a whole number: fallback when the key is missing, 0 when its text is no number.
     int Int(const QString& key, int fallback = 0) const;
     QString String(const QString& key, const QString& fallback = QString()) const;
+
+    // Every key the file holds ("Group/key" for keys of a group), in no particular order.
+    QStringList Keys() const;
 
     void SetValue(const QString& key, const QVariant& value);
 

@@ -1,6 +1,7 @@
 #include "CPathGuard.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -33,6 +34,23 @@ QString CPathGuard::PlainFileName(const QString& name)
     const QString last = n.mid(n.lastIndexOf(QLatin1Char('/')) + 1);
     if (last == QLatin1String(".") || last == QLatin1String("..")) return QString();
     return last;
+}
+
+QString CPathGuard::FitFileName(const QString& stem, const QString& tail, int maxBytes)
+{
+    const qsizetype tailBytes = QFile::encodeName(tail).size();
+    if (QFile::encodeName(stem).size() + tailBytes <= maxBytes) return stem + tail;
+    // Whole code points only: a surrogate pair is kept or dropped together.
+    qsizetype end = 0, bytes = 0;
+    for (qsizetype i = 0; i < stem.size();) {
+        const qsizetype n = stem.at(i).isHighSurrogate() && i + 1 < stem.size() ? 2 : 1;
+        const qsizetype b = QFile::encodeName(stem.mid(i, n)).size();
+        if (bytes + b + tailBytes > maxBytes) break;
+        bytes += b;
+        i += n;
+        end = i;
+    }
+    return stem.left(end) + tail;
 }
 
 QString CPathGuard::Resolve(const QString& folder, const QString& name)

@@ -11,6 +11,12 @@ public:
     // The part of name after its last "/" or "\": one file name without a folder. Empty for an empty
     // name, a name that ends in a separator, "." and "..".
     static QString PlainFileName(const QString& name);
+    // The longest file name the file systems of this platform take, in bytes of the file-name encoding.
+    static constexpr int kMaxFileNameBytes = 255;
+    // stem + tail, with stem shortened from its end (whole characters) so that the name takes at most
+    // maxBytes bytes in the file-name encoding; tail (a number, a stamp, the ending) is kept whole. A tail
+    // longer than maxBytes on its own is returned as it is.
+    static QString FitFileName(const QString& stem, const QString& tail, int maxBytes = kMaxFileNameBytes);
     // name ("\" read as "/") taken in folder, or name itself when it is absolute; cleaned.
     static QString Resolve(const QString& folder, const QString& name);
     // True when path lies below folder, or is folder itself when folderItself is set. Both must be

@@ -38,6 +38,20 @@ if [ -z "${POCL_CACHE_DIR:-}" ]; then
   export POCL_CACHE_DIR
 fi
 
+# Runs scripts/build.sh with the given arguments, its output kept aside: shown only when the build fails,
+# so that a broken build says why instead of ending the run without a word.
+quiet_build() {
+  local log
+  log="$(mktemp)"
+  if ! "$root/scripts/build.sh" "$@" >"$log" 2>&1; then
+    tail -n 200 "$log" >&2
+    rm -f "$log"
+    echo "build failed: scripts/build.sh $*" >&2
+    exit 1
+  fi
+  rm -f "$log"
+}
+
 # Builds only the named suites (file names without extension) into their test programs in build/$1 and runs
 # every case of them through CTest, each in a process of its own; the failures' output ends the run. The tests
 # that drive the built program (program_*) are left out: the program is not built here.
@@ -45,7 +59,7 @@ run_suites() {
   local build="$1"
   shift
   local IFS=';'
-  BRELVIO_TEST_SUITES="$*" "$root/scripts/build.sh" "$build" brelvio_test_programs ${BRELVIO_EXTRA_TARGETS:-} >/dev/null
+  BRELVIO_TEST_SUITES="$*" quiet_build "$build" brelvio_test_programs ${BRELVIO_EXTRA_TARGETS:-}
   unset IFS
   cd "$root/build/$build"
   ctest --output-on-failure -j "$(nproc)" -E '^program_'
@@ -91,7 +105,7 @@ if [ "$mode" = sanitize-core ]; then
   suites=(MP_TaskTest MP_OperatorContractTest MP_HDRFusionTest MP_BufferPrecodingTest CImageLoaderTest
           CExposureDecodeTest CExposureSeriesTest CExposureSeriesProjectTest CSaveJournalTest CProjectFileTest
           ProjectReaderFuzzTest BufferPrecodingFuzzTest CBufferFilesTest CRestorePointsTest CHistoryStoreTest
-          CheckedDecodeTest BitmapTransferTest CDecoderProcessTest)
+          CheckedDecodeTest BitmapTransferTest CDecoderProcessTest CAddonRegistryTest CExposureSeriesMergeTest)
   sanitizer_options
   run_suites sanitize "${suites[@]}"
 fi
@@ -99,8 +113,9 @@ fi
 if [ "$mode" = fuzz ]; then
   seconds="${2:-180}"
   "$root/scripts/install-deps.sh" fuzz
-  targets=(BufferDecode KernelIni PluginIni ProjectReader RadianceHeader RawPreview)
-  "$root/scripts/build.sh" fuzz "${targets[@]/#/fuzz_}" >/dev/null
+  targets=(AddonIndex BufferDecode KernelIni PluginIni ProjectReader RadianceHeader RawPreview TransferFile)
+  quiet_build fuzz "${targets[@]/#/fuzz_}"
+  failed=()
   for target in "${targets[@]}"; do
     work="$(mktemp -d)"
     cp "$root/tests/fuzz/corpus/$target/"* "$work/"
@@ -108,14 +123,21 @@ if [ "$mode" = fuzz ]; then
     max_len=4096
     [ "$target" = RawPreview ] && max_len=16384
     echo "fuzz_$target: $seconds s"
-    "$root/build/fuzz/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" "$work"
+    # An input that takes more than 25 s counts as a hang. Every target runs; the faults are listed at the end
+    # (the reproducing input is written to build/fuzz as crash-*, timeout-* or oom-*).
+    if ! (cd "$root/build/fuzz" && "$root/build/fuzz/tests/fuzz/fuzz_$target" -max_total_time="$seconds" \
+          -max_len="$max_len" -timeout=25 "$work"); then
+      failed+=("$target")
+    fi
     rm -rf "$work"
   done
-  exit 0
+  echo "fuzz: ${#targets[@]} targets, ${#failed[@]} found a fault${failed[*]:+: ${failed[*]}}"
+  [ "${#failed[@]}" -eq 0 ]
+  exit $?
 fi
 
 # The whole suite (an empty suite list builds every one, also after a --sanitize-core run in the same folder).
-BRELVIO_TEST_SUITES="" "$root/scripts/build.sh" "$mode" >/dev/null
+BRELVIO_TEST_SUITES="" quiet_build "$mode"
 cd "$root/build/$mode"
 if [ "$mode" = sanitize ]; then
   sanitizer_options

@@ -542,7 +542,10 @@ int decode(const void* data, std::size_t length, unsigned short* picture, int wi
     if (const int status = checkArguments(picture, width, height, g); status != MP_SUCCESS) return status;
     if (!data) return MP_ZEROPOINTER;
     if (data != picture && length != g.bytes) return MP_NORESOLUTION;
-    if (flags == MP_PRECODE_COEFFICIENTPLANES && data != picture)
+    // The stored data may lie at any address (a file's bytes after a header): it is read as 16-bit
+    // samples only when it is aligned for them, and otherwise copied into the picture first.
+    const bool aligned = reinterpret_cast<std::uintptr_t>(data) % alignof(unsigned short) == 0;
+    if (flags == MP_PRECODE_COEFFICIENTPLANES && data != picture && aligned)
         return coefficientPlanesInverse(static_cast<const unsigned short*>(data), picture, nullptr, g);
     // The byte planes, with or without row deltas after them, go straight into the picture too.
     if ((flags & ~MP_PRECODE_ROWDELTA) == MP_PRECODE_BYTEPLANES && data != picture) {

@@ -63,7 +63,8 @@ int MP_UI_ConvertFromCompress(unsigned short* buffer, int width, int height, int
 // memory keeps its pixels whatever the flags. On any result but MP_SUCCESS coded is not touched.
 int MP_UI_ConvertToCompressCopy(const unsigned short* picture, unsigned short* coded, int width, int height, int flags);
 
-// Decodes a stored buffer after decompression: data holds length bytes, picture receives
+// Decodes a stored buffer after decompression: data holds length bytes at any address (it need not
+// be aligned for 16-bit samples), picture receives
 // width x height pixels (6 * width * height bytes). The length must equal 6 * width * height;
 // a short or oversized buffer is refused with MP_NORESOLUTION and picture is not touched.
 // Other results as MP_UI_ConvertFromCompress; on any result but MP_SUCCESS picture is not touched.

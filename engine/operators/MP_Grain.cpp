@@ -9,6 +9,7 @@
 #include <new>
 
 #include "MP_Arguments.h"
+#include "MP_AvailableMemory.h"
 #include "MP_BoxBlurInPlace.h"
 #include "MP_Display.h"
 #include "MP_OperatorTail.h"
@@ -122,6 +123,17 @@ struct Generator {
     }
 };
 
+// Bytes of the source copy the operator frame takes when source and destination overlap without being
+// the same picture; 0 otherwise. The sizes are checked by the caller (at most MP_MAX_PIXELS pixels).
+std::size_t frameCopyBytes(int width, int height, const unsigned short* src, const unsigned short* dst, int srcBpp,
+                           int dstBpp)
+{
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::size_t srcBytes = pixels * static_cast<std::size_t>(srcBpp), dstBytes = pixels * static_cast<std::size_t>(dstBpp);
+    const auto s = reinterpret_cast<std::uintptr_t>(src), d = reinterpret_cast<std::uintptr_t>(dst);
+    return s != d && s < d + dstBytes && d < s + srcBytes ? srcBytes : 0;
+}
+
 int drawCount(float v) { return static_cast<int>(1000.0f * MP_unitControl(v)); }
 
 }  // namespace
@@ -139,6 +151,11 @@ int MP_calcPixelAddGrain(int width, int height, unsigned short* src, unsigned sh
     const int passes = g >= 3.0f ? 3 : (g >= 2.0f ? 2 : 1);
 
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    // The plane is filled and blurred before the frame runs, and the frame copies the source first when the
+    // pictures overlap without being one: a call whose plane and copy together cannot be had is refused
+    // here, before the fill commits the plane's memory.
+    if (!MP_MemoryAvailableFor(pixels * sizeof(short) + frameCopyBytes(width, height, src, dst, srcBpp, dstBpp)))
+        return MP_OUTOFMEMORY;
     std::unique_ptr<short[]> plane(new (std::nothrow) short[pixels]);
     if (!plane) return MP_OUTOFMEMORY;
     if ((status = MP_calcPrepareGeometry(width, height, kRow.geometryRow, params)) != MP_SUCCESS) return status;

@@ -22,7 +22,8 @@
 // `passes` times with radius trunc(g) / passes (at most width - 1; exact sums, mean truncated towards
 // zero, so "Körnung" 0 moves no value by more than one unit; columns wrap in panorama mode,
 // MP_UI_GetPanoramaMode). The engine seed is read, never advanced. An idle record (p[0][0] and the
-// layer mode at most 0.001) copies the source.
+// layer mode at most 0.001) copies the source. MP_OUTOFMEMORY before anything is allocated when the noise
+// plane (2 bytes a pixel) and the frame's copy of a source that overlaps the destination cannot be had.
 int MP_calcPixelAddGrain(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                          MP_Params* params);
 

@@ -88,6 +88,27 @@ inline __attribute__((always_inline)) Lanes loadLanes(const float* p)
 
 inline __attribute__((always_inline)) void storeLanes(float* p, Lanes v) { std::memcpy(p, &v, sizeof(v)); }
 
+// Lane picks of two vectors a, b (index i < 16 takes a[i], i >= 16 takes b[i - 16]) for the split of
+// four-float pixels into planes; the indices are constants, as both compilers' shuffle built-in needs them.
+// pickLow: floats 0 and 1 of eight pixels, pickHigh: floats 2 and 3; pickFirst and pickSecond join
+// the first and second halves of two such picks.
+inline __attribute__((always_inline)) Lanes pickLow(Lanes a, Lanes b)
+{
+    return __builtin_shufflevector(a, b, 0, 4, 8, 12, 16, 20, 24, 28, 1, 5, 9, 13, 17, 21, 25, 29);
+}
+inline __attribute__((always_inline)) Lanes pickHigh(Lanes a, Lanes b)
+{
+    return __builtin_shufflevector(a, b, 2, 6, 10, 14, 18, 22, 26, 30, 3, 7, 11, 15, 19, 23, 27, 31);
+}
+inline __attribute__((always_inline)) Lanes pickFirst(Lanes a, Lanes b)
+{
+    return __builtin_shufflevector(a, b, 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
+}
+inline __attribute__((always_inline)) Lanes pickSecond(Lanes a, Lanes b)
+{
+    return __builtin_shufflevector(a, b, 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31);
+}
+
 float* threadScratch()
 {
     thread_local std::unique_ptr<float[]> scratch;
@@ -121,22 +142,17 @@ inline __attribute__((always_inline)) void gatherBlock(const MP_NlmChunk& c, int
         int k = 0;
         if constexpr (S == 4 && P == 4) {
             // Sixteen pixels from four vectors, split into the four planes (offsets 3, 0, 1, 2).
-            typedef int Pick __attribute__((vector_size(4 * kLanes)));
-            const Pick low = {0, 4, 8, 12, 16, 20, 24, 28, 1, 5, 9, 13, 17, 21, 25, 29};
-            const Pick high = {2, 6, 10, 14, 18, 22, 26, 30, 3, 7, 11, 15, 19, 23, 27, 31};
-            const Pick first = {0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23};
-            const Pick second = {8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31};
             for (; k + kLanes <= used; k += kLanes) {
                 const float* px = src + static_cast<std::size_t>(k) * 4;
                 const Lanes a = loadLanes(px), b = loadLanes(px + kLanes), c2 = loadLanes(px + 2 * kLanes),
                             d = loadLanes(px + 3 * kLanes);
-                const Lanes ab01 = __builtin_shuffle(a, b, low), ab23 = __builtin_shuffle(a, b, high);
-                const Lanes cd01 = __builtin_shuffle(c2, d, low), cd23 = __builtin_shuffle(c2, d, high);
+                const Lanes ab01 = pickLow(a, b), ab23 = pickHigh(a, b);
+                const Lanes cd01 = pickLow(c2, d), cd23 = pickHigh(c2, d);
                 const std::size_t at = static_cast<std::size_t>(k);
-                storeLanes(out + at, __builtin_shuffle(ab23, cd23, second));  // luminance
-                storeLanes(out + plane + at, __builtin_shuffle(ab01, cd01, first));
-                storeLanes(out + 2 * plane + at, __builtin_shuffle(ab01, cd01, second));
-                storeLanes(out + 3 * plane + at, __builtin_shuffle(ab23, cd23, first));
+                storeLanes(out + at, pickSecond(ab23, cd23));  // luminance
+                storeLanes(out + plane + at, pickFirst(ab01, cd01));
+                storeLanes(out + 2 * plane + at, pickSecond(ab01, cd01));
+                storeLanes(out + 3 * plane + at, pickFirst(ab23, cd23));
             }
         }
         // Every plane of a pixel from one read of it.

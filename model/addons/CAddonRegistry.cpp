@@ -1,8 +1,13 @@
 #include "CAddonRegistry.h"
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +17,9 @@
 
 #include "CIniStore.h"
 #include "CPathGuard.h"
+#include "CProjectFile.h"
+#include "CSafeFile.h"
+#include "CSaveJournal.h"
 #include "IPrompt.h"
 #include "Platform.h"
 
@@ -29,12 +37,79 @@ QFileInfoList filesOf(const QString& folder, const QString& pattern)
     return QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::System, QDir::Name);
 }
 
-// The size a start-up check compares: the file's size when it opens for reading, else 0, as 32 bits.
-qint32 sizeOf(const QString& path)
+// The size a start-up check compares: the file's size when it opens for reading, else 0, as 32 bits. Only a
+// regular file counts: the path comes from an index file, and opening a FIFO named there would wait for a
+// writer for ever (it is opened without blocking and its type checked before anything is read).
+qint32 sizeOf(const QString& path, bool* regular = nullptr)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    return static_cast<qint32>(f.size());
+    if (regular) *regular = true;
+    if (path.isEmpty()) return 0;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (regular) *regular = false;
+        return 0;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return 0;
+    const bool isRegular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (regular) *regular = isRegular;
+    return isRegular ? static_cast<qint32>(st.st_size) : 0;
+}
+
+// Index and package files are read only when they are regular files (a FIFO, a device or a socket named
+// "*.ini" would hang or flood the reader) of a size an index can have: 16 MiB hold far more than the
+// 128 add-ons' entries.
+constexpr qint64 kMaxIndexBytes = qint64(1) << 24;
+bool readableIndex(const QString& path, QString* why)
+{
+    const QFileInfo f(path);
+    if (!f.exists()) return true;  // a missing file reads as empty
+    if (!f.isFile()) {
+        *why = QStringLiteral("not a regular file");
+        return false;
+    }
+    if (f.size() > kMaxIndexBytes) {
+        *why = QStringLiteral("%1 bytes").arg(f.size());
+        return false;
+    }
+    return true;
+}
+
+// The entries 0..amount-1 of an add-on index that the file holds a key of ("name%d", "size%d", "remove%d",
+// "checksize%d"), in ascending order. An entry without any key does nothing in any step that reads the
+// index, so walking these is walking 0..amount-1 without the steps that find nothing: a damaged Amount
+// (2,147,483,647) then costs no more than the keys that are there.
+std::vector<int> indexEntries(const CIniStore& index, int amount)
+{
+    static const QRegularExpression kEntryKey(QStringLiteral("^(?:name|size|remove|checksize)(0|[1-9][0-9]{0,9})$"));
+    std::vector<int> entries;
+    for (const QString& key : index.Keys()) {
+        const QRegularExpressionMatch m = kEntryKey.match(key);
+        if (!m.hasMatch()) continue;
+        bool ok = false;
+        const qint64 j = m.captured(1).toLongLong(&ok);
+        if (ok && j < amount) entries.push_back(int(j));
+    }
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    return entries;
+}
+
+// Copies the regular file source into target (created or truncated) and flushes it to the disk.
+bool copySynced(const QString& source, const QString& target)
+{
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QByteArray chunk;
+    while (!in.atEnd()) {
+        chunk = in.read(qint64(1) << 20);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) return false;
+        if (out.write(chunk) != chunk.size()) return false;
+    }
+    return in.error() == QFileDevice::NoError && out.flush() && ::fsync(out.handle()) == 0;
 }
 
 // A folder key of a package: empty (the package's own folder) or a relative path without ".." that stays
@@ -144,18 +219,65 @@ void CAddonRegistry::AddonLoadToStructure(const QString& path, sAddon* record)
 
 // ----- Start-up ------------------------------------------------------------------------------------------
 
+QString CAddonRegistry::StagingJournal() const { return StagingFolder() + QStringLiteral("install.journal"); }
+
+bool CAddonRegistry::indexUsable(const QString& path) const
+{
+    QString why;
+    if (readableIndex(path, &why)) return true;
+    log(QStringLiteral(" Addon index %1 -> refused: %2").arg(path, why));
+    return false;
+}
+
+std::vector<int> CAddonRegistry::entriesOf(const CIniStore& index, int amount) const
+{
+    std::vector<int> entries = indexEntries(index, amount);
+    // A count beyond the entries the file holds is damage: the entries that are there are read, and the
+    // count is told once.
+    if (amount > 0 && (entries.empty() || entries.back() < amount - 1))
+        log(QStringLiteral(" Addon index %1 -> Amount %2, %3 entries present").arg(index.Path()).arg(amount).arg(
+            entries.size()));
+    return entries;
+}
+
+bool CAddonRegistry::finishStaging()
+{
+    const QString staging = StagingFolder();
+    const QFileInfo folder(staging);
+    if (!folder.exists() && !folder.isSymLink()) return true;
+    bool ok = true;
+    const QFileInfo journal(StagingJournal());
+    if (journal.exists() || journal.isSymLink()) {
+        // The installation had committed: its renames are finished.
+        ok = CSaveJournal::Recover(StagingJournal(), m_sSettingsPath);
+        log(ok ? QStringLiteral(" Addon installation completed: ") + staging
+               : QStringLiteral(" Addon installation could not be completed: ") + staging);
+    } else {
+        // Killed before the commit: the installed add-ons were never touched.
+        log(QStringLiteral(" Addon installation discarded: ") + staging);
+    }
+    if (ok && !CProjectFile::RemoveDir(staging)) ok = false;
+    return ok;
+}
+
 void CAddonRegistry::AddonCleanupFiles()
 {
+    // First what an interrupted installation left: finished when it had committed, else removed, so that
+    // the presets and textures below are judged by the indexes of whole add-ons only.
+    finishStaging();
+
     QStringList candidates;
     for (const QString& folder : {TexturesFolder(), SettingsFolder()})
         for (const QFileInfo& f : filesOf(folder, QStringLiteral("*.*"))) candidates << folder + f.fileName();
 
     log(QStringLiteral("Removing unused Addon files..."));
     for (const QFileInfo& indexFile : filesOf(AddonFolder(), QStringLiteral("*.ini"))) {
-        const CIniStore index(AddonFolder() + indexFile.fileName());
+        const QString path = AddonFolder() + indexFile.fileName();
+        if (!indexUsable(path)) continue;
+        const CIniStore index(path);
         if (!index.Value(QStringLiteral("Amount")).isValid()) continue;
-        const int amount = index.Int(QStringLiteral("Amount"));
-        for (int i = 0; i < amount && !candidates.isEmpty(); ++i) {
+        for (int i : entriesOf(index, index.Int(QStringLiteral("Amount")))) {
+            if (candidates.isEmpty()) break;
             const QString name = index.String(QStringLiteral("name%1").arg(i));
             if (!name.isEmpty()) candidates.removeAll(name);
         }
@@ -180,19 +302,22 @@ void CAddonRegistry::verify(const QString& packageName, sAddon& record) const
         record.m_iStatus = eIncompatible;
         return;
     }
+    if (!indexUsable(IndexFileOf(packageName))) return;
     const CIniStore index(IndexFileOf(packageName));
     if (!index.Value(QStringLiteral("Amount")).isValid()) return;
     const int amount = index.Int(QStringLiteral("Amount"));
     if (amount <= 0) return;
     record.m_iStatus = eAccepted;
     record.m_bValid = true;
-    for (int j = 0; j < amount; ++j) {
+    for (int j : entriesOf(index, amount)) {
         const QVariant check = index.Value(QStringLiteral("checksize%1").arg(j));
         if (!check.isValid() || !check.toBool()) continue;
         const QString path = index.String(QStringLiteral("name%1").arg(j));
         // An entry to be checked without a recorded size is not trusted: -1 matches no file.
         const qint32 expected = index.Int(QStringLiteral("size%1").arg(j), -1);
-        const qint32 actual = sizeOf(path);
+        bool regular = true;
+        const qint32 actual = sizeOf(path, &regular);
+        if (!regular) log(QStringLiteral(" Addon File %1 -> not a regular file").arg(path));
         if (expected != actual) {
             record.m_bValid = false;
             record.m_iStatus = eChangedFiles;
@@ -336,36 +461,53 @@ bool CAddonRegistry::AddonImport(QString path)
     const QString notCopied = tr("Folgende Dateien konnten nicht kopiert werden:") + "\r\n";
     if (!missing.isEmpty()) return refuse(notCopied + missing.join("\r\n"));
 
-    for (const QString& sub :
-         {QString(), QStringLiteral("xml/"), QStringLiteral("settings/"), QStringLiteral("textures/")})
+    // The new files go into the staging folder first; one journal then renames all of them and the index
+    // into place, so that an installation or upgrade killed at any moment leaves the old add-on or the new
+    // one, never a mix (the next start finishes a committed journal or removes the staging folder).
+    if (!finishStaging()) return refuse(notCopied + StagingFolder());
+    const QString staging = StagingFolder();
+    const auto stagedOf = [&](const QString& destination) { return staging + destination.mid(D.size()); };
+    const QStringList subFolders = {QString(), QStringLiteral("xml/"), QStringLiteral("settings/"),
+                                    QStringLiteral("textures/")};
+    for (const QString& sub : subFolders) {
         QDir().mkpath(D + sub);
+        QDir().mkpath(staging + sub);
+    }
     QStringList failed;
     for (const SCopy& c : copies) {
-        // A package chosen inside "Addons/" is its own destination: deleting the destination first would
-        // delete the only copy.
-        if (sameFile(c.source, c.destination)) continue;
-        if (QFileInfo(c.destination).exists() || QFileInfo(c.destination).isSymLink()) QFile::remove(c.destination);
-        if (!QFile::copy(c.source, c.destination)) failed << c.destination;
+        // A folder where a file goes cannot be replaced by a rename.
+        const QFileInfo destination(c.destination);
+        if ((destination.isDir() && !destination.isSymLink()) ||
+            !CSafeFile::Replace(stagedOf(c.destination),
+                                [&](const QString& pending) { return copySynced(c.source, pending); }))
+            failed << c.destination;
     }
     const QString indexPath = IndexFileOf(name);
-    if (!failed.isEmpty()) {
-        // Without an index the package is not offered; the copied presets and textures go at the next start.
-        if (!sameFile(copies[0].source, copies[0].destination)) QFile::remove(copies[0].destination);
-        QFile::remove(indexPath);
-        return refuse(notCopied + failed.join("\r\n"));
-    }
-
-    {
-        CIniStore index(indexPath);
+    if (failed.isEmpty()) {
+        CIniStore index(stagedOf(indexPath));
         index.SetValue(QStringLiteral("Amount"), int(copies.size()));
         for (size_t i = 0; i < copies.size(); ++i) {
             index.SetValue(QStringLiteral("name%1").arg(i), copies[i].destination);
-            index.SetValue(QStringLiteral("size%1").arg(i), sizeOf(copies[i].destination));
+            index.SetValue(QStringLiteral("size%1").arg(i), sizeOf(stagedOf(copies[i].destination)));
             index.SetValue(QStringLiteral("remove%1").arg(i), i < 2);
             index.SetValue(QStringLiteral("checksize%1").arg(i), i < c1 || i >= c2);
         }
-        if (!index.Sync()) return refuse(notCopied + indexPath);
+        if (!index.Sync() || !CSafeFile::SyncPath(stagedOf(indexPath))) failed << indexPath;
     }
+    if (!failed.isEmpty()) {
+        // Nothing installed was touched.
+        CProjectFile::RemoveDir(staging);
+        return refuse(notCopied + failed.join("\r\n"));
+    }
+    CSaveJournal journal(StagingJournal(), m_sSettingsPath);
+    for (const SCopy& c : copies) journal.Rename(stagedOf(c.destination), c.destination);
+    journal.Rename(stagedOf(indexPath), indexPath);  // the index last
+    if (!journal.Commit()) {
+        // Not committed: nothing was replaced. Committed but not applied in full: the next start finishes it.
+        if (!QFileInfo::exists(StagingJournal())) CProjectFile::RemoveDir(staging);
+        return refuse(notCopied + indexPath);
+    }
+    CProjectFile::RemoveDir(staging);
     tell(m_pPrompt, IPrompt::EIcon::eInformation, tr("Addon importiert"),
          tr("Das Addon wurde erfolgtreich importiert.") + "\r\n\r\n\r\n" + tr("NEUSTART erforderlich:") + "\r\n\r\n" +
              tr("Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut."));
@@ -416,19 +558,19 @@ void CAddonRegistry::RemoveCommand()
     if (m_pPrompt->Ask(q) != 0) return;
 
     const QString indexPath = IndexFileOf(name);
+    const auto noIndex = [&] {
+        tell(m_pPrompt, warning, tr("Warnung"),
+             name + "\r\n\r\n" + tr("Für dieses Addon wurde keine gültige Indexdatei gefunden. Es wurde nichts entfernt."));
+    };
+    if (!QFileInfo(indexPath).isFile() || !indexUsable(indexPath)) return noIndex();
     QStringList doomed;
     {
         const CIniStore index(indexPath);
         const int amount = index.Value(QStringLiteral("Amount")).isValid() ? index.Int(QStringLiteral("Amount")) : 0;
-        if (!QFileInfo(indexPath).isFile() || amount <= 0) {
-            tell(m_pPrompt, warning, tr("Warnung"),
-                 name + "\r\n\r\n" +
-                     tr("Für dieses Addon wurde keine gültige Indexdatei gefunden. Es wurde nichts entfernt."));
-            return;
-        }
+        if (amount <= 0) return noIndex();
         const QStringList folders = {QDir::cleanPath(D), QDir::cleanPath(XmlFolder()),
                                      QDir::cleanPath(SettingsFolder()), QDir::cleanPath(TexturesFolder())};
-        for (int i = 0; i < amount; ++i) {
+        for (int i : entriesOf(index, amount)) {
             const QVariant remove = index.Value(QStringLiteral("remove%1").arg(i));
             QString file = index.String(QStringLiteral("name%1").arg(i));
             if (!remove.isValid() || !remove.toBool() || file.isEmpty()) continue;
@@ -448,10 +590,10 @@ void CAddonRegistry::RemoveCommand()
     }
     // A file another package's index still names (an operator file of the same name) stays for that package.
     for (const QFileInfo& other : filesOf(D, QStringLiteral("*.ini"))) {
-        if (D + other.fileName() == indexPath) continue;
+        if (D + other.fileName() == indexPath || !indexUsable(D + other.fileName())) continue;
         const CIniStore index(D + other.fileName());
-        const int amount = index.Int(QStringLiteral("Amount"));
-        for (int i = 0; i < amount && !doomed.isEmpty(); ++i) {
+        for (int i : entriesOf(index, index.Int(QStringLiteral("Amount")))) {
+            if (doomed.isEmpty()) break;
             const QString file = index.String(QStringLiteral("name%1").arg(i));
             if (!file.isEmpty()) doomed.removeAll(QDir::cleanPath(file));
         }

@@ -6,6 +6,10 @@
 // remove one and describe the state of all; they change only files below "Addons/", so the slots keep what
 // the start read, and ask the user only through an IPrompt. Headless; GUI thread only.
 //
+// An installation copies into a staging folder beside "Addons/" and switches to the new files by renames of one
+// journal, the index last, so that a killed installation or upgrade leaves the old add-on or the new one.
+// Index files are outside input too: only regular files are read, and only the entries they hold.
+//
 // A package is an INI file (".qladdon") whose group "Addon" names its operator definition file, the file-name
 // prefix of its presets and the folders beside it that hold them and its textures. Packages are outside
 // input: their file names must be plain names and their folders relative folders inside the package's
@@ -15,10 +19,12 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "IAddonPresets.h"
 #include "IAddonTable.h"
 
+class CIniStore;
 class IPrompt;
 
 // One slot of the add-on table; the reset values are the defaults of a package without that key.
@@ -74,6 +80,10 @@ public:
     QString XmlFolder() const { return AddonFolder() + QStringLiteral("xml/"); }
     QString SettingsFolder() const { return AddonFolder() + QStringLiteral("settings/"); }
     QString TexturesFolder() const { return AddonFolder() + QStringLiteral("textures/"); }
+    // The staging folder beside "Addons/" ("Addons.staging/") into which an installation copies its files
+    // before one journal (StagingJournal) renames them into place; the next start finishes or removes it.
+    QString StagingFolder() const { return m_sSettingsPath + QStringLiteral("Addons.staging/"); }
+    QString StagingJournal() const;
     // The index file of a package file name: "Addons/" + name up to its last "." + ".ini".
     QString IndexFileOf(const QString& packageName) const;
 
@@ -82,7 +92,8 @@ public:
     static void AddonLoadToStructure(const QString& path, sAddon* record);
 
     // ----- Start-up ----------------------------------------------------------------------------------
-    // Deletes the presets and textures no index file names, then the empty add-on folders.
+    // Finishes or removes what an interrupted installation left in the staging folder, then deletes the
+    // presets and textures no index file names, then the empty add-on folders.
     void AddonCleanupFiles();
     // Rebuilds all slots from the package files of "Addons/" in name order (the first 128).
     void AddonLoadAllInformation();
@@ -127,6 +138,12 @@ private:
     void log(const QString& line) const;
     QString compatibilityText() const;
     void verify(const QString& packageName, sAddon& record) const;
+    // An index file is read only when it is a regular file of a plausible size; else false, with a log line.
+    bool indexUsable(const QString& path) const;
+    // The entries below amount that index holds keys of; a count beyond them is logged.
+    std::vector<int> entriesOf(const CIniStore& index, int amount) const;
+    // Applies a committed staging journal, then removes the staging folder; false when it is still there.
+    bool finishStaging();
 
     QString m_sSettingsPath;
     IPrompt* m_pPrompt = nullptr;

@@ -5,6 +5,7 @@
 
 #include "CBatchEngineMode.h"
 #include "COptionsStore.h"
+#include "CPathGuard.h"
 #include "CResultWriter.h"
 #include "MP_Random.h"
 #include "MP_Settings.h"
@@ -42,9 +43,11 @@ QString writtenPath(const QString& path)
 QString CBatchRun::FreeFileName(const QString& folder, const QString& base, const QString& ending)
 {
     const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    QString name = base + ending;
+    // A name over the file system's limit could never be written: the base is shortened, the number and
+    // the ending are kept.
+    QString name = CPathGuard::FitFileName(base, ending);
     for (int i = 0; QFileInfo::exists(writtenPath(prefix + name)); ++i)
-        name = QStringLiteral("%1_%2%3").arg(base).arg(i).arg(ending);
+        name = CPathGuard::FitFileName(base, QStringLiteral("_%1").arg(i) + ending);
     return name;
 }
 

@@ -1,7 +1,10 @@
 #include "CImageLoader.h"
 
+#include <new>
+
 #include <algorithm>
 
+#include <FreeImage.h>
 #include <QCoreApplication>
 
 #include "CExposure.h"
@@ -74,6 +77,29 @@ bool CImageLoader::StartThread(CLoadThread* thread)
 }
 
 void CImageLoader::Load()
+{
+    try {
+        load();
+    } catch (const std::bad_alloc&) {
+        // The threads' own failures end inside them (CLoadThread::run); this is the loader's bookkeeping (a
+        // progress line, the result lists). Every thread is waited for, and what was not handed over freed.
+        for (CLoadThread* t : m_vThreads) t->wait();
+        for (qsizetype i = m_vBitmaps.size(); i < m_vThreads.size(); ++i) {
+            FIBITMAP* b = m_vThreads[i]->m_pResult;
+            if (b && b != CLoadThread::kReadable) FreeImage_Unload(b);
+            m_vThreads[i]->m_pResult = nullptr;
+        }
+        if (m_vLuminances.size() > m_vBitmaps.size()) m_vLuminances.resize(m_vBitmaps.size());
+        DestroyThreads();
+        try {
+            CProgress::AddMessage(
+                1, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+}
+
+void CImageLoader::load()
 {
     CProgress::OpenCategory(1, false);
     CProgress::AddMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), 0);

@@ -36,7 +36,8 @@ public:
     void Enqueue(const QString& filePath, bool load);
     // Runs all queued files in waves, fills m_vBitmaps and m_vLuminances in queue order and
     // deletes the threads. A file whose thread cannot be started gets a null result and an error
-    // message.
+    // message. Memory that runs out in Load's own bookkeeping gives up the files not yet handed over (their
+    // threads waited for, their pictures freed), with a line that says so; nothing is thrown.
     void Load();
     bool HasNext() const;
     bool AllFinished() const;
@@ -59,4 +60,7 @@ public:
 protected:
     // Starts a file's thread; false when the system refused it.
     virtual bool StartThread(CLoadThread* thread);
+
+private:
+    void load();
 };

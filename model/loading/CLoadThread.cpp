@@ -1,5 +1,7 @@
 #include "CLoadThread.h"
 
+#include <new>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +89,24 @@ FIBITMAP* CLoadThread::RotateByOrientation(FIBITMAP* bitmap, int orientation)
 }
 
 void CLoadThread::run()
+{
+    // The thread's boundary: an exception out of run() would end the program (Qt terminates). Memory that
+    // ran out while this file was read gives up the file, with a line that says why.
+    try {
+        load();
+    } catch (const std::bad_alloc&) {
+        m_pResult = nullptr;
+        try {
+            CProgress::AddMessage(1,
+                                  CExposure::ExtractFileName(m_sFilePath) + ": " +
+                                      QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
+                                  2);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+}
+
+void CLoadThread::load()
 {
     const QString name = CExposure::ExtractFileName(m_sFilePath);
     const int format = ReadableFormat(m_sFilePath);

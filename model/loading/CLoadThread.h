@@ -57,4 +57,7 @@ public:
 
 protected:
     void run() override;
+
+private:
+    void load();
 };

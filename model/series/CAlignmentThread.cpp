@@ -1,5 +1,7 @@
 #include "CAlignmentThread.h"
 
+#include <new>
+
 #include "CExposure.h"
 #include "CExposureSeries.h"
 #include "CSimpleImageWriters.h"
@@ -99,6 +101,17 @@ void CAlignmentThread::recalcPreview()
 }
 
 void CAlignmentThread::run()
+{
+    // The thread's boundary: an exception out of run() would end the program (Qt terminates), so memory
+    // that ran out inside a kind is this job's MP_OUTOFMEMORY, which the caller reports.
+    try {
+        runKind();
+    } catch (const std::bad_alloc&) {
+        m_iResult = MP_OUTOFMEMORY;
+    }
+}
+
+void CAlignmentThread::runKind()
 {
     switch (m_eType) {
     case eRESIZE:

@@ -110,6 +110,7 @@ public:
 
 protected:
     void run() override;
+    void runKind();
 
 private:
     void presetCrop();

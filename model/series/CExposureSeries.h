@@ -273,6 +273,9 @@ private:
     // fullResult: at the preview size of a series whose preview pictures are its full ones, the full
     // pass's result, taken over with its weights, so that only what the preview adds (its sharpening)
     // runs. False when a step did not finish (result incomplete).
+    // HDR's work; started is set once the windows were told that a merge started. std::bad_alloc out of it
+    // is HDR's failed merge.
+    bool merge(bool force, bool& started);
     bool mergePass(bool preview, bool finalPass, double callStart, unsigned short* result,
                    const unsigned short* fullResult = nullptr);
     bool fusePass(MP_HDR_DATA& record, MP_Params& params, const int* marked, int n, bool finalPass, bool preview,

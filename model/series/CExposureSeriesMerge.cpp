@@ -113,6 +113,28 @@ int runBandJobs(EAlignmentType kind, MP_HDR_DATA* record, int option)
 bool CExposureSeries::HDR(bool force, bool /*unused*/)
 {
     const int savedPanorama = MP_UI_GetPanoramaMode();
+    bool started = false;
+    try {
+        return merge(force, started);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out outside the passes (a text, the windows' state, the snapshot): a failed merge as
+        // one inside a pass is, the shown result untouched, and nothing thrown out to the caller.
+        m_State.Clear();
+        MP_ClearBuffer();
+        try {
+            postOutOfMemory(3);
+            if (started) ISeriesWindows::Get().MergeFinished();
+        } catch (const std::bad_alloc&) {
+        }
+        MP_UI_SetPanoramaMode(savedPanorama);
+        MP_UI_SetIsCalculatingMode(0);
+        return false;
+    }
+}
+
+bool CExposureSeries::merge(bool force, bool& started)
+{
+    const int savedPanorama = MP_UI_GetPanoramaMode();
     if (!force && !HasStateChanged(true)) return false;
     // A merge of nothing would fuse an empty record: callers never ask for it, and it is refused.
     if (GetNumActive() == 0) return false;
@@ -126,6 +148,7 @@ bool CExposureSeries::HDR(bool force, bool /*unused*/)
     if (dock.exists) MP_UI_SetIntegralHDRFusionMetric(dock.metricIndex);
 
     ISeriesWindows::Get().MergeStarted();
+    started = true;
     const double callStart = MP_UI_GetActualTime();
     CProgress::OpenCategory(3);
     CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "HDR Erzeugung"));

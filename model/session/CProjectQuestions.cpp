@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include "CExposureSeries.h"
+#include "CPathGuard.h"
 #include "CResultNames.h"
 
 namespace {
@@ -70,7 +71,9 @@ IPrompt::SQuestion CProjectQuestions::ExampleReadOnly()
 QString CProjectQuestions::ProposedName(const CExposureSeries& series, const QString& importApplication)
 {
     const QString name = CResultNames::GetMergedFilename(&series, 30, false, importApplication);
-    return name.isEmpty() ? windowText("MyProject") : name;
+    // Room for the ending ".brelvio" within the file system's limit.
+    return name.isEmpty() ? windowText("MyProject")
+                          : CPathGuard::FitFileName(name, QString(), CPathGuard::kMaxFileNameBytes - 8);
 }
 
 QString CProjectQuestions::WithExtension(const QString& path)

@@ -1,5 +1,8 @@
 #include "CResultSave.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -9,6 +12,7 @@
 #include "CIniStore.h"
 #include "COptions.h"
 #include "COptionsStore.h"
+#include "CPathGuard.h"
 #include "CProgress.h"
 #include "CResultNames.h"
 #include "CResultWriter.h"
@@ -110,14 +114,21 @@ bool CResultSave::Save(const QString& givenName, bool sendTo)
         IPrompt::SFileQuestion question;
         question.mode = IPrompt::EFileMode::eSaveFile;
         question.title = windowText("Ergebnisbild speichern");
-        question.path = StartFolder() + QLatin1Char('/') + ProposedName();
         question.filter = FilterList();
+        QString ending;
         if (remembered >= 0 && remembered < kFormats) {
             question.selectedFilter = QString::fromLatin1(kFormatTable[remembered].filter);
             // The dialog takes a dot inside the name ("IMG_+2.0") for an ending and replaces what follows it
             // by the chosen filter's: the name goes in with the ending it will get.
-            question.path += QLatin1String(kFormatTable[remembered].extension);
+            ending = QLatin1String(kFormatTable[remembered].extension);
         }
+        // Long exposure names make names the file system refuses: the name is shortened to its limit, with
+        // room for the ending the dialog adds when none is given.
+        int longest = 0;
+        for (const SFormat& f : kFormatTable) longest = std::max(longest, int(std::strlen(f.extension)));
+        question.path = StartFolder() + QLatin1Char('/') +
+                        CPathGuard::FitFileName(ProposedName(), ending,
+                                                CPathGuard::kMaxFileNameBytes - (ending.isEmpty() ? longest : 0));
         fileName = m_prompt.AskFiles(question).value(0);
         if (fileName.isEmpty()) {
             m_host.RestartPresetPreviews();

@@ -108,12 +108,14 @@ CSendTo::STarget CSendTo::Target(const SHandOver& handOver, const QString& merge
         // A link that leads nowhere is taken too: writing through it would create its target.
         return QFileInfo::exists(written) || QFileInfo(written).isSymLink();
     };
-    target.path = folder + name + extension;
+    // Long exposure names are shortened to the file system's limit; the stamp, the number and the ending stay.
+    target.path = folder + CPathGuard::FitFileName(name, extension);
     if (!handOver.FilterMode() && taken(target.path)) {
-        const QString stamped = folder + name + now.toString(QStringLiteral("_yyyyMMdd_hhmmss"));
-        target.path = stamped + extension;
+        const QString stamp = now.toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+        target.path = folder + CPathGuard::FitFileName(name, stamp + extension);
         // Two sends within one second: the stamp alone would name the first one's file again.
-        for (int n = 1; taken(target.path); ++n) target.path = stamped + QStringLiteral("_%1").arg(n) + extension;
+        for (int n = 1; taken(target.path); ++n)
+            target.path = folder + CPathGuard::FitFileName(name, stamp + QStringLiteral("_%1").arg(n) + extension);
     }
     // Only a file of the folder is written: the folder must be absolute, and no link of that name may
     // lead out of it.

@@ -19,6 +19,7 @@
 #include "CHandOverState.h"
 #include "COptions.h"
 #include "COptionsStore.h"
+#include "CPathGuard.h"
 #include "CProgress.h"
 #include "CResultWriter.h"
 #include "IPrompt.h"
@@ -85,10 +86,13 @@ CSeriesExport::CSeriesExport(CDocumentSession& session, IPrompt& prompt, IHost& 
 
 QString CSeriesExport::NumberedName(const QString& target, int number)
 {
-    const int dot = target.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot < 0 ? target : target.left(dot);
-    const QString ending = dot < 0 ? QString() : target.mid(dot + 1);
-    return QStringLiteral("%1_%2.%3").arg(stem).arg(number, 2, 10, QLatin1Char('0')).arg(ending);
+    // Only the file name is split: a dot in a folder's name is no ending.
+    const qsizetype slash = std::max(target.lastIndexOf(QLatin1Char('/')), target.lastIndexOf(QLatin1Char('\\')));
+    const QString folder = target.left(slash + 1), file = target.mid(slash + 1);
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? file : file.left(dot);
+    const QString ending = dot < 0 ? QString() : file.mid(dot);
+    return folder + CPathGuard::FitFileName(stem, QStringLiteral("_%1").arg(number, 2, 10, QLatin1Char('0')) + ending);
 }
 
 std::vector<unsigned short> CSeriesExport::PowerTable(double exponent)

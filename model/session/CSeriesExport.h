@@ -72,7 +72,9 @@ public:
     // so and asks nothing. True when the file was written.
     bool SaveDepthMap();
 
-    // The numbered name: "/x/Hall.tiff" and 2 give "/x/Hall_02.tiff".
+    // The numbered name: "/x/Hall.tiff" and 2 give "/x/Hall_02.tiff" (only the file name is split, a dot in a
+    // folder's name is no ending); a file name over 255 bytes is shortened before the number, which stays
+    // with the ending.
     static QString NumberedName(const QString& target, int number);
     // One layer file (".tif": 8-bit RGBA, ".tiff": 16-bit RGBA, exact case; anything else writes nothing
     // and returns false). rgb: width x height interleaved 16-bit RGB, first row on top; autoWeight and

@@ -62,3 +62,35 @@ TEST(PathGuard, PathsInsideAFolder)
         EXPECT_EQ(CPathGuard::Contains(c.folder, c.path, c.folderItself), c.inside)
             << c.folder.toStdString() << " / " << c.path.toStdString();
 }
+
+// A name the file system would refuse is shortened before its tail, by whole characters, to 255 bytes of the
+// file-name encoding (UTF-8 here); the tail (number, stamp, ending) stays whole.
+TEST(CPathGuard, LongNamesAreFittedToTheFileSystemsLimitKeepingTheirTail)
+{
+    const QString umlauts(200, QChar(0x00E4));  // 2 bytes each
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // 4 bytes, a surrogate pair
+    QString pairs;
+    for (int i = 0; i < 70; ++i) pairs += emoji;
+    struct Case {
+        const char* name;
+        QString stem, tail, expected;
+    };
+    const Case cases[] = {
+        {"short", "IMG_1_2", "_03.tif", "IMG_1_2_03.tif"},
+        {"exactly 255 bytes", QString(248, 'a'), "_03.tif", QString(248, 'a') + "_03.tif"},
+        {"one byte over", QString(249, 'a'), "_03.tif", QString(248, 'a') + "_03.tif"},
+        {"two-byte characters are not split", umlauts, "_1.jpg", umlauts.left(124) + "_1.jpg"},
+        {"surrogate pairs are not split", pairs, "_20261218_080910.tiff", pairs.left(2 * 58) + "_20261218_080910.tiff"},
+        {"a tail over the limit on its own", "x", QString(300, 'b'), QString(300, 'b')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString fitted = CPathGuard::FitFileName(c.stem, c.tail);
+        EXPECT_EQ(fitted, c.expected);
+        if (c.tail.size() < 255 && (c.stem + c.tail).toUtf8().size() > 255) {
+            EXPECT_LE(fitted.toUtf8().size(), 255);
+            EXPECT_GT(fitted.toUtf8().size(), 255 - 4);  // nothing shorter than it has to be
+        }
+    }
+}
+

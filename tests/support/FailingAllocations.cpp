@@ -1,7 +1,11 @@
 #include "FailingAllocations.h"
 
+#include <dlfcn.h>
+#include <execinfo.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 bool g_failNothrowArrays = false;
@@ -9,6 +13,8 @@ std::atomic<std::size_t> g_failAllocationsFrom{0};
 std::atomic<long> g_failAllocationCountdown{0};
 std::atomic<long> g_failLargeAllocationCountdown{0};
 std::atomic<std::size_t> g_largeAllocationBytes{64 * 1024};
+std::atomic<bool> g_passOnLibraryFailures{false};
+std::atomic<long> g_failuresPassedOn{0};
 
 namespace {
 
@@ -29,11 +35,46 @@ bool largeFails(std::size_t size)
            countsDownToFailure(g_failLargeAllocationCountdown);
 }
 
+// Whether the allocation being made is a library's own (see g_passOnLibraryFailures): walking out from
+// operator new, a frame of QThread's constructor or start, or of the image library, is reached before any
+// frame of this program's own code (whose calls into Qt count as the program's), or the stack has no frame
+// of this program at all (a thread Qt started, in its start routine). backtrace and dladdr take no memory
+// from new.
+bool libraryAllocation()
+{
+    void* frames[64];
+    const int n = backtrace(frames, 64);
+    Dl_info self{};
+    if (dladdr(reinterpret_cast<void*>(&libraryAllocation), &self) == 0) return false;
+    bool pastNew = false;
+    for (int i = 0; i < n; ++i) {
+        Dl_info info{};
+        if (dladdr(frames[i], &info) == 0) continue;
+        const char* name = info.dli_sname ? info.dli_sname : "";
+        if (!pastNew) {
+            pastNew = std::strncmp(name, "_Znwm", 5) == 0 || std::strncmp(name, "_Znam", 5) == 0;
+            continue;
+        }
+        if (info.dli_fname && self.dli_fname && std::strcmp(info.dli_fname, self.dli_fname) == 0) return false;
+        if (std::strncmp(name, "_ZN7QThreadC", 12) == 0 || std::strncmp(name, "_ZN7QThread5start", 17) == 0 ||
+            (info.dli_fname && std::strstr(info.dli_fname, "libfreeimage")))
+            return true;
+    }
+    return pastNew && n < 64;
+}
+
 // Pool threads allocate while a test sets the threshold.
 bool failsAt(std::size_t size)
 {
-    if (g_failAllocationCountdown.load(std::memory_order_relaxed) > 0)
-        return countsDownToFailure(g_failAllocationCountdown);
+    if (g_failAllocationCountdown.load(std::memory_order_relaxed) > 0) {
+        if (!countsDownToFailure(g_failAllocationCountdown)) return false;
+        if (g_passOnLibraryFailures.load(std::memory_order_relaxed) && libraryAllocation()) {
+            g_failuresPassedOn.fetch_add(1, std::memory_order_relaxed);
+            g_failAllocationCountdown.store(1, std::memory_order_relaxed);
+            return false;
+        }
+        return true;
+    }
     if (largeFails(size)) return true;
     const std::size_t from = g_failAllocationsFrom.load(std::memory_order_relaxed);
     return from != 0 && size >= from;

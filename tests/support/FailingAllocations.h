@@ -21,6 +21,15 @@ extern std::atomic<long> g_failAllocationCountdown;
 // and new[] as above, and malloc, calloc and realloc (which give null; realloc leaves the block), the
 // C forms only in builds without a sanitizer, whose allocator takes them (kFailsCAllocations).
 extern std::atomic<long> g_failLargeAllocationCountdown;
+
+// While set, the allocation g_failAllocationCountdown would fail is served instead when a library makes it on
+// its own, out of the reach of this program's code, and the next allocation fails in its place: Qt's thread
+// machinery (QThread's constructor or start, or a new thread's start routine before it runs the program's
+// code: Qt 6.4's QThread constructor crashes in its own clean-up when its private data cannot be had, and a
+// failure in a thread's start routine ends the program) and the image library (whose readers leave a
+// half-built bitmap that crashes its own unload). g_failuresPassedOn counts how often that happened.
+extern std::atomic<bool> g_passOnLibraryFailures;
+extern std::atomic<long> g_failuresPassedOn;
 extern std::atomic<std::size_t> g_largeAllocationBytes;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 inline constexpr bool kFailsCAllocations = false;

@@ -339,6 +339,27 @@ TEST_F(BufferPrecoding, RoundTripThroughCompressionLeavesThePictureUntouched)
     }
 }
 
+// Stored bytes lie wherever the reader has them (after a header, in a fuzzer's input): decoding from an odd
+// address gives what decoding the same bytes from an aligned one gives, in every mode. (The sanitizer run
+// reports any 16-bit read of the odd address.)
+TEST_F(BufferPrecoding, StoredBytesAtAnOddAddressDecodeAlike)
+{
+    const int w = 19, h = 17;
+    const Samples source = photoLike(w, h, 5);
+    for (int mode : {0, 1, 2, 3, 4, 8}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        Samples coded(source.size());
+        ASSERT_EQ(MP_UI_ConvertToCompressCopy(source.data(), coded.data(), w, h, mode), MP_SUCCESS);
+        const std::size_t bytes = coded.size() * 2;
+        std::vector<unsigned char> shifted(bytes + 1);
+        std::memcpy(shifted.data() + 1, coded.data(), bytes);
+        Samples aligned(source.size()), odd(source.size());
+        ASSERT_EQ(MP_UI_DecodeStoredBuffer(coded.data(), bytes, aligned.data(), w, h, mode), MP_SUCCESS);
+        ASSERT_EQ(MP_UI_DecodeStoredBuffer(shifted.data() + 1, bytes, odd.data(), w, h, mode), MP_SUCCESS);
+        EXPECT_EQ(odd, aligned);
+    }
+}
+
 TEST_F(BufferPrecoding, StoredLengthMustMatchThePicture)
 {
     const int w = 6, h = 5;

@@ -14,6 +14,7 @@
 #include "MP_Random.h"
 #include "MP_Settings.h"
 #include "MP_Status.h"
+#include "MemoryLimits.h"
 #include "OperatorRuns.h"
 #include "OverlayRuns.h"
 #include "TestImages.h"
@@ -68,7 +69,6 @@ struct SeedGuard {
     ~SeedGuard() { MP_UI_SetRandomSeed(seed); }
 };
 
-}  // namespace
 
 // "Körnung hinzufügen" on mid grey: the noise of pixel (x, y) is ((r 2A) >> 15) - A with r the
 // position hash a b + S 2134756169 of the engine seed S, then one box pass of radius 1 ("Glättung" 0).
@@ -262,3 +262,30 @@ TEST(Grain, AnalogGrainRefusesMissingAndMismatchedTextures)
     };
     for (const OverlayRuns::RefusedSlots& c : cases) OverlayRuns::ExpectRefused(c);
 }
+
+// Sizes whose noise plane the memory cannot hold beside what the call still needs: the grain driver refuses
+// before they fill a plane, so that nothing of its gigabytes is taken, and the picture stays as it was.
+TEST(Grain, APlaneTheMemoryCannotHoldIsRefusedBeforeItIsFilled)
+{
+    if (BRELVIO_UNDER_SANITIZER) GTEST_SKIP() << "the sanitizers' allocators do not live under an address-space limit";
+    if (TestSupport::PeakResidentKb(true) < 0) GTEST_SKIP() << "no peak figure in /proc/self/status";
+    const TestSupport::ScopedAddressSpaceLimit limit(std::uint64_t(5) << 30);
+    ASSERT_TRUE(limit.Set());
+    // Two pictures that overlap at this size without being one: the frame would copy the source.
+    TestImages::Image16 tiny = TestImages::Noise(6, 9, 2);
+    const TestImages::Image16 before = tiny;
+    unsigned short* src = tiny.data();
+    unsigned short* dst = tiny.data() + 3;
+    for (const int side : {46341, 40000}) {
+        SCOPED_TRACE(testing::Message() << side << " x " << side);
+        auto p = ColourOperatorRuns::RecordFor(MP_calcPixelAddGrain);
+        p->p[0][0] = 0.5f;
+        p->p[1][0] = 0.5f;
+        const long start = TestSupport::PeakResidentKb(true);
+        EXPECT_EQ(MP_calcPixelAddGrain(side, side, src, dst, 6, 6, p.get()), MP_OUTOFMEMORY);
+        EXPECT_LT(TestSupport::PeakResidentKb(false) - start, 64 * 1024) << "kB taken before the refusal";
+        EXPECT_EQ(tiny.pixels, before.pixels);
+    }
+}
+
+}  // namespace

@@ -2,6 +2,19 @@
 // import, removal and information commands answered by a scripted prompt. Packages are built in a
 // temporary home folder; every file the tests look at lies there.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,6 +29,7 @@
 
 #include "BrelvioTestPaths.h"
 #include "CAddonRegistry.h"
+#include "KillAtRename.h"
 #include "Platform.h"
 #include "ScriptedPrompt.h"
 
@@ -653,6 +667,241 @@ TEST_F(AddonRegistryTest, TextureFamiliesAndOverrides)
     EXPECT_EQ(r->TextureOverride("2d_1.dat"), addons + "textures/2d_1.dat");
     EXPECT_TRUE(r->TextureOverride("2d_9.dat").isEmpty());
     EXPECT_TRUE(r->TextureOverride("../textures/2d_1.dat").isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// An upgrade killed at any moment. The child process (the disabled case below, started through this program)
+// imports version 1 of an add-on over the installed version 0 and dies at its n-th rename (every staged copy
+// ends in one, and so does every switch) or at a random moment; the next start must then show exactly one of
+// the two versions, complete, and nothing of the interrupted installation.
+
+constexpr const char* kProbeSettings = "BRELVIO_PROBE_ADDON_SETTINGS";
+constexpr const char* kProbePackage = "BRELVIO_PROBE_ADDON_PACKAGE";
+constexpr const char* kProbeKillAt = "BRELVIO_PROBE_ADDON_KILL_AT";
+
+// Version v of the add-on in folder: its name, operator file, presets and textures all differ between the two
+// versions, and version 1 has one preset less and one texture more.
+QString makeVersion(const QString& folder, int v)
+{
+    QDir().mkpath(folder);
+    const QString path = folder + "glow.qladdon";
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.beginGroup("Addon");
+        s.setValue("name", QString("Glow %1").arg(v));
+        s.setValue("family", 0);
+        s.setValue("hash", Platform::kAddonIdentification);
+        s.setValue("ppxml", "glow.xml");
+        s.setValue("xml", "xml");
+        s.setValue("settings", "presets");
+        s.setValue("textures", "tex");
+        s.setValue("presets", "pp_glow_");
+    }
+    writeFile(folder + "xml/glow.xml", QByteArray("<operators version=\"") + QByteArray::number(v) + "\"/>" +
+                                           QByteArray(40 * v, ' '));
+    for (int i = 1; i <= 3 - v; ++i)
+        writeFile(folder + QString("presets/pp_glow_%1.ini").arg(i), QString("[General]\nv=%1%2\n").arg(v).arg(i).toUtf8());
+    for (int i = 1; i <= 2 + v; ++i)
+        writeFile(folder + QString("tex/2d_%1.dat").arg(i), QByteArray(100 * i + 50 * v, char(i + 10 * v)));
+    return path;
+}
+
+// What "Addons/" holds with version v installed, relative path -> contents (the index left out).
+std::map<QString, QByteArray> installedFiles(const QString& source)
+{
+    std::map<QString, QByteArray> files;
+    const auto add = [&](const QString& from, const QString& to) {
+        QFile f(from);
+        if (f.open(QIODevice::ReadOnly)) files[to] = f.readAll();
+    };
+    add(source + "glow.qladdon", "glow.qladdon");
+    add(source + "xml/glow.xml", "xml/glow.xml");
+    for (const QFileInfo& f : QDir(source + "presets").entryInfoList(QDir::Files)) add(f.filePath(), "settings/" + f.fileName());
+    for (const QFileInfo& f : QDir(source + "tex").entryInfoList(QDir::Files)) add(f.filePath(), "textures/" + f.fileName());
+    return files;
+}
+
+std::map<QString, QByteArray> filesBelow(const QString& root)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        f.open(QIODevice::ReadOnly);
+        files[QDir(root).relativeFilePath(f.fileName())] = f.readAll();
+    }
+    return files;
+}
+
+TEST(AddonRegistryProbe, DISABLED_ChildUpgradesTheAddon)
+{
+    const char* settings = std::getenv(kProbeSettings);
+    const char* package = std::getenv(kProbePackage);
+    const char* killAt = std::getenv(kProbeKillAt);
+    ASSERT_TRUE(settings && package && killAt);
+    CAddonRegistry r(QString::fromLocal8Bit(settings));
+    TestSupport::KillAtRename(std::atoi(killAt));
+    EXPECT_TRUE(r.AddonImport(QString::fromLocal8Bit(package)));
+    TestSupport::KillAtRename(0);
+}
+
+TEST_F(AddonRegistryTest, UpgradeKilledAtAnyMomentLeavesTheOldOrTheNewAddon)
+{
+    namespace fs = std::filesystem;
+    std::map<QString, QByteArray> version[2];
+    for (int v = 0; v < 2; ++v) version[v] = installedFiles(QFileInfo(makeVersion(source + QString("v%1/").arg(v), v)).path() + "/");
+    {
+        auto r = start();
+        ASSERT_TRUE(r->AddonImport(source + "v0/glow.qladdon"));
+    }
+    const fs::path installed = fs::path(home.path().toStdString()) / "installed";
+    fs::copy(settings.toStdString(), installed, fs::copy_options::recursive);
+
+    // One run: the child starts on the installed version 0 and dies at the given rename, or is killed after the
+    // given microseconds; returns how it ended (the wait status).
+    const auto run = [&](int killAtRename, int killAfterMicroseconds) {
+        fs::remove_all(settings.toStdString());
+        fs::copy(installed, settings.toStdString(), fs::copy_options::recursive);
+        const std::string settingsPath = settings.toStdString();
+        const std::string package = (source + "v1/glow.qladdon").toStdString();
+        const std::string killAt = std::to_string(killAtRename);
+        const pid_t child = fork();
+        if (child == 0) {
+            // Only async-signal-safe calls between fork and exec.
+            setenv(kProbeSettings, settingsPath.c_str(), 1);
+            setenv(kProbePackage, package.c_str(), 1);
+            setenv(kProbeKillAt, killAt.c_str(), 1);
+            execl("/proc/self/exe", "probe", "--gtest_also_run_disabled_tests",
+                  "--gtest_filter=AddonRegistryProbe.DISABLED_ChildUpgradesTheAddon", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (killAfterMicroseconds >= 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds));
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status;
+    };
+    // Starts as the program does and tells which version it finds complete: 0, 1, or -1 for neither.
+    const auto startedVersion = [&]() {
+        log.clear();
+        const auto r = start();
+        EXPECT_FALSE(QFileInfo::exists(settings + "Addons.staging")) << log.join("\n").toStdString();
+        const int v = r->Slot(0).m_sName == "Glow 0" ? 0 : r->Slot(0).m_sName == "Glow 1" ? 1 : -1;
+        if (v < 0 || !r->AddonIsValid(0) || r->SlotsInUse() != 1) return -1;
+        std::map<QString, QByteArray> found = filesBelow(addons);
+        if (found.erase("glow.ini") != 1 || found != version[v]) return -1;
+        QStringList expected;
+        for (const auto& [file, contents] : version[v]) expected << addons + file;
+        QStringList names = index("glow.ini", "name%1");
+        names.sort();
+        expected.sort();
+        return names == expected ? v : -1;
+    };
+
+    int seen[2] = {0, 0};
+    int renames = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("killed at rename " + std::to_string(n));
+        ASSERT_LT(n, 100) << "the upgrade never finished";
+        const int status = run(n, -1);
+        const int v = startedVersion();
+        ASSERT_GE(v, 0) << log.join("\n").toStdString();
+        ++seen[v];
+        if (WIFEXITED(status)) {
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(v, 1);  // the upgrade ran to its end before the countdown did
+            renames = n - 1;
+            break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+    const auto whole = std::chrono::steady_clock::now() - begin;
+    const int perRun = int(std::chrono::duration_cast<std::chrono::microseconds>(whole).count() / (renames + 1));
+    std::mt19937 rng(20261229);
+    for (int k = 0; k < 8; ++k) {
+        const int after = int(rng() % unsigned(std::max(perRun, 1)));
+        SCOPED_TRACE("killed after " + std::to_string(after) + " us");
+        run(0, after);
+        const int v = startedVersion();
+        ASSERT_GE(v, 0) << log.join("\n").toStdString();
+        ++seen[v];
+    }
+    // Every file was staged and switched by a rename of its own: 7 copies, the index, the journal, 8 switches.
+    EXPECT_GE(renames, 15);
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+}
+
+// A damaged index neither stalls nor hangs a start: a count of 2,147,483,647 costs only the entries the file
+// holds, and an entry or an index that is a FIFO, a link to a device or a socket is refused with a log line
+// while everything else loads.
+TEST_F(AddonRegistryTest, DamagedIndexesAndOddFilesDoNotHoldUpTheStart)
+{
+    auto r = start();
+    ASSERT_TRUE(r->AddonImport(makePackage(source + "a/", "a.qladdon", keysWith({{"name", "A"}}), 2, 2)));
+    ASSERT_TRUE(r->AddonImport(makePackage(source + "b/", "b.qladdon", keysWith({{"name", "B"}}), 1, 1)));
+    ASSERT_TRUE(r->AddonImport(makePackage(source + "c/", "c.qladdon", keysWith({{"name", "C"}}))));
+    writeFile(addons + "settings/stray.ini", "x");  // a candidate no index names keeps the clean-up looking
+    ASSERT_EQ(::mkfifo((addons + "fifo").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", addons + "zero"));
+    const QString socketPath = addons + "sock";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.toLocal8Bit().constData(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    {
+        // a: a huge count, and the odd files after its six entries, each checked: the first two with the
+        // size 0 that they read as, so that the check goes on to the next, the last with a real file's size.
+        QSettings index(addons + "a.ini", QSettings::IniFormat);
+        index.setValue("Amount", 2147483647);
+        int j = 6;
+        for (const QString& odd : {addons + "fifo", addons + "zero", socketPath}) {
+            index.setValue(QString("name%1").arg(j), odd);
+            index.setValue(QString("size%1").arg(j), odd == socketPath ? 5 : 0);
+            index.setValue(QString("checksize%1").arg(j), true);
+            ++j;
+        }
+        // b: only the huge count.
+        QSettings(addons + "b.ini", QSettings::IniFormat).setValue("Amount", 2147483647);
+    }
+    // c: its index is a FIFO.
+    ASSERT_TRUE(QFile::remove(addons + "c.ini"));
+    ASSERT_EQ(::mkfifo((addons + "c.ini").toLocal8Bit().constData(), 0600), 0);
+
+    log.clear();
+    const auto begin = std::chrono::steady_clock::now();
+    r = start();
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    ::close(sock);
+    const QString all = log.join("\n");
+    EXPECT_EQ(r->Slot(0).m_iStatus, 2) << all.toStdString();  // the socket does not have the recorded size
+    for (const QString& odd : {addons + "fifo", addons + "zero", socketPath})
+        EXPECT_TRUE(log.contains(" Addon File " + odd + " -> not a regular file")) << all.toStdString();
+    EXPECT_TRUE(log.contains(" Addon File " + socketPath + " -> wrong size: 5/0")) << all.toStdString();
+    EXPECT_TRUE(r->AddonIsValid(1)) << all.toStdString();  // b's entries are all there and right
+    EXPECT_EQ(r->Slot(1).m_sName, "B");
+    EXPECT_TRUE(log.contains(" Addon index " + addons + "b.ini -> Amount 2147483647, 4 entries present"))
+        << all.toStdString();
+    EXPECT_FALSE(r->InUse(2));  // c has no usable index
+    EXPECT_TRUE(log.contains(" Addon index " + addons + "c.ini -> refused: not a regular file")) << all.toStdString();
+    // The clean-up read a's and b's entries: their presets and textures stay, the stray file goes.
+    EXPECT_TRUE(QFileInfo::exists(addons + "settings/pp_glow_2.ini"));
+    EXPECT_TRUE(QFileInfo::exists(addons + "textures/2d_2.dat"));
+    EXPECT_FALSE(QFileInfo::exists(addons + "settings/stray.ini"));
+
+    // The removal reads the same bounded entries.
+    prompt.asked.clear();
+    prompt.files = {{addons + "b.qladdon"}};
+    prompt.Script({0});
+    const auto removal = std::chrono::steady_clock::now();
+    r->RemoveCommand();
+    EXPECT_LT(std::chrono::steady_clock::now() - removal, std::chrono::seconds(5));
+    EXPECT_EQ(prompt.asked.back().title, "Addon entfernt");
+    EXPECT_FALSE(QFileInfo::exists(addons + "b.qladdon"));
 }
 
 }  // namespace

@@ -58,6 +58,16 @@ TEST(CBatchRun, NumberedNamesCountFromZeroAndLookAtTheEndingTheWriterWrites)
     touch("IMG_1_2_3.tif");
     EXPECT_EQ(CBatchRun::FreeFileName(folder, "IMG_1_2_3", ".tif32"), "IMG_1_2_3_0.tif32");
     EXPECT_EQ(CBatchRun::FreeFileName(folder, "IMG_1_2_3", ".exr"), "IMG_1_2_3.exr");
+
+    // A title of long exposure names: shortened to a name the file system takes, the number and the ending
+    // kept, and the file can be written.
+    const std::string title(300, 'e');
+    const QString first = CBatchRun::FreeFileName(folder, QString::fromStdString(title), ".jpg");
+    EXPECT_EQ(first.toStdString(), std::string(251, 'e') + ".jpg");
+    touch(first.toStdString().c_str());
+    ASSERT_TRUE(std::filesystem::exists(dir.path() / first.toStdString()));
+    EXPECT_EQ(CBatchRun::FreeFileName(folder, QString::fromStdString(title), ".jpg").toStdString(),
+              std::string(249, 'e') + "_0.jpg");
 }
 
 TEST(CBatchRun, TheEndLineCountsWrittenAndFailedSeries)

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "CExposure.h"
 #include "CImageLoader.h"
 #include "CLoadThread.h"
+#include "FailingAllocations.h"
 #include "MP_AvailableMemory.h"
 #include "ModelTestSupport.h"
 #include "PictureFiles.h"
@@ -581,4 +583,54 @@ TEST(ImageLoader, ImpossibleSidesInTheDirectoriesOfTheCameraFilesNeverEndTheLoad
         expectSane(loader.m_vBitmaps[i]);
         FreeImage_Unload(loader.m_vBitmaps[i]);
     }
+}
+
+// Every allocation of a load failing in turn: each file comes back decoded as with memory, or refused with
+// a line that says why; nothing is thrown out of a loader thread (which would end the program) or out of
+// Load. Failures inside Qt's thread machinery and the image library's own code cannot be caught by any
+// caller: those are passed on to the next allocation.
+TEST(ImageLoader, EveryAllocationFailingInTurnGivesUpAFileNeverTheProgram)
+{
+    ModelTest::InitEngine();
+    ModelTest::ScopedWindowSettings settings(ModelTest::PlainLoadOptions());
+    ModelTest::RecordingProgress progress;
+    TestSupport::TempDir dir;
+    std::vector<std::filesystem::path> files;
+    const char* formats[] = {"jpg", "tif", "png"};
+    for (int i = 0; i < 3; ++i) {
+        files.push_back(dir.file("e" + std::to_string(i) + "." + formats[i]));
+        ASSERT_TRUE(ModelTest::WriteRGB8(files.back().string(), 20 + i, 12, unsigned(i)));
+    }
+    g_passOnLibraryFailures = true;
+    g_failuresPassedOn = 0;
+    long n = 1, given = 0;
+    for (; n <= 5000; ++n) {
+        SCOPED_TRACE(testing::Message() << "allocation " << n << " failed");
+        progress.messages.clear();
+        CImageLoader loader(2);
+        for (const auto& f : files) loader.Enqueue(q(f), true);
+        g_failAllocationCountdown = n;
+        try {
+            loader.Load();
+        } catch (const std::bad_alloc&) {
+            ADD_FAILURE() << "std::bad_alloc out of the loader";
+        }
+        const bool reached = g_failAllocationCountdown.exchange(0) == 0;
+        for (int i = 0; i < loader.m_vBitmaps.size(); ++i) {
+            FIBITMAP* b = loader.m_vBitmaps[i];
+            if (b) {
+                EXPECT_EQ(FreeImage_GetWidth(b), unsigned(20 + i));
+                FreeImage_Unload(b);
+            } else {
+                ++given;
+                EXPECT_FALSE(progress.Texts(2).empty()) << "a file given up says why";
+            }
+        }
+        if (!reached) break;
+    }
+    g_passOnLibraryFailures = false;
+    std::printf("%ld runs, %ld files given up, %ld failures passed on inside a library\n", n - 1, given,
+                g_failuresPassedOn.load());
+    EXPECT_LE(n, 5000) << "the load never ends its allocations";
+    EXPECT_GT(given, 0);
 }

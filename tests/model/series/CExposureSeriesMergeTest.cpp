@@ -2,6 +2,7 @@
 // either gives exactly the picture of a merge with memory or fails, says so and leaves the shown result
 // as it was; never a different picture reported as done.
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -94,4 +95,51 @@ TEST_F(SeriesMerge, EveryFailedLargeAllocationGivesTheExactPictureOrAFailedMerge
         EXPECT_EQ(full(), c.previewMode ? earlier : merged);
         EXPECT_EQ(preview(), mergedPreview);
     }
+}
+
+// Every allocation of a merge failing in turn, the small ones of texts and lists included: the merge
+// reports each as a failed merge (or does without it) and never lets std::bad_alloc out to its caller.
+// Failures inside QThread's own construction and start cannot be caught by any caller (Qt crashes in its
+// clean-up): those are passed on to the next allocation.
+TEST_F(SeriesMerge, EveryAllocationFailingInTurnIsAFailedMergeNeverAnException)
+{
+    g_passOnLibraryFailures = true;
+    g_failuresPassedOn = 0;
+    COptions::getInstance()->m_bPreviewBuffer = false;
+    CExposureSeries series;
+    ASSERT_TRUE(ModelTest::FillInMemorySeries(series, 32, 24));
+    ASSERT_TRUE(series.HDR(true));
+    const std::vector<unsigned short> merged = samples(series.m_pusBuffer, series.m_uiWidth, series.m_uiHeight);
+    long n = 1, escaped = 0, failed = 0;
+    for (; n <= 20000; ++n) {
+        progress.messages.clear();
+        bool done = false;
+        g_failAllocationCountdown = n;
+        try {
+            done = series.HDR(true);
+        } catch (const std::bad_alloc&) {
+            ++escaped;
+            ADD_FAILURE() << "std::bad_alloc out of the merge at allocation " << n;
+        }
+        if (g_failAllocationCountdown.exchange(0) != 0) break;  // the run made fewer than n allocations
+        if (done) {
+            EXPECT_EQ(samples(series.m_pusBuffer, series.m_uiWidth, series.m_uiHeight), merged) << "allocation " << n;
+        } else {
+            ++failed;
+            bool told = false;
+            for (const auto& m : progress.messages)
+                told = told || (m.level == 2 && m.text.contains("Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+            EXPECT_TRUE(told) << "a failed merge says why (allocation " << n << ")";
+        }
+    }
+    EXPECT_LE(n, 20000) << "the merge never ends its allocations";
+    g_passOnLibraryFailures = false;
+    std::printf("%ld runs, %ld failed, %ld failures passed on inside a library\n", n - 1, failed,
+                g_failuresPassedOn.load());
+    RecordProperty("runs", std::to_string(n - 1) + " runs, " + std::to_string(failed) + " failed, " +
+                               std::to_string(escaped) + " escaped, " +
+                               std::to_string(g_failuresPassedOn.load()) + " passed on to the next (inside a library)");
+    EXPECT_GT(failed, 0);
+    ASSERT_TRUE(series.HDR(true));
+    EXPECT_EQ(samples(series.m_pusBuffer, series.m_uiWidth, series.m_uiHeight), merged);
 }

@@ -1,13 +1,11 @@
 // The series in a project: keys and buffer files written and read back in every save mode, a save
 // that fails without touching the old project, one killed at any moment that leaves the old or the
 // new project, damaged projects refused, and the buffer reader fed random and cut-off files.
-#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -33,6 +31,7 @@
 #include "CProjectFile.h"
 #include "CProjectQuestions.h"
 #include "CResultNames.h"
+#include "KillAtRename.h"
 #include "MP_Settings.h"
 #include "ModelTestSupport.h"
 #include "TestSupport.h"
@@ -660,10 +659,6 @@ TEST_F(SeriesProject, BufferReaderTakesOnlyExactlyTheBytesAskedFor)
 
 namespace {
 
-// Every rename of this program, the library's and Qt's included, passes here; the child sets the
-// countdown and dies at the rename it reaches zero on, before that rename happens.
-std::atomic<int> g_renamesToKill{0};
-
 constexpr const char* kProbeProject = "BRELVIO_PROBE_PROJECT";
 constexpr const char* kProbeSettings = "BRELVIO_PROBE_SETTINGS";
 constexpr const char* kProbeKillAt = "BRELVIO_PROBE_KILL_AT";
@@ -703,14 +698,6 @@ std::string fileText(const fs::path& p)
 
 }  // namespace
 
-extern "C" int rename(const char* from, const char* to) noexcept
-{
-    using Rename = int (*)(const char*, const char*);
-    static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
-    if (g_renamesToKill.load() > 0 && g_renamesToKill.fetch_sub(1) == 1) ::raise(SIGKILL);
-    return real(from, to);
-}
-
 TEST_F(SeriesProject, DISABLED_ProbeChildSavesTheNewVersion)
 {
     const char* project = std::getenv(kProbeProject);
@@ -721,9 +708,10 @@ TEST_F(SeriesProject, DISABLED_ProbeChildSavesTheNewVersion)
     CExposureSeries series;
     fillVersion(series, 1);
     const CProjectFile::STimeline timeline = versionTimeline(settings, 1);
-    g_renamesToKill = std::atoi(killAt);
+    // The child dies at the rename the countdown reaches zero on, before that rename happens.
+    TestSupport::KillAtRename(std::atoi(killAt));
     EXPECT_TRUE(CProjectFile::Write(project, {}, timeline));
-    g_renamesToKill = 0;
+    TestSupport::KillAtRename(0);
 }
 
 TEST_F(SeriesProject, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewProject)

@@ -7,8 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
+#include "CExposure.h"
 #include "CExposureSeries.h"
 #include "CIniStore.h"
 #include "COptions.h"
@@ -136,6 +138,18 @@ TEST_F(ResultSave, TheDialogStartsInTheResultsFolderOrTheRememberedOneWithThePro
     options.m_asPath[COptionsStore::ePATH_RESULTS] = out("gone");
     EXPECT_EQ(save().StartFolder(), QDir::currentPath());
     options.m_asPath = kept;
+
+    // Long exposure names: the proposal and its ending make a name of at most 255 bytes.
+    CExposureSeries* series = loaded.Session().Series();
+    QStringList names;
+    for (int i = 0; i < series->Count(); ++i) {
+        names << series->At(i)->m_sFileName;
+        series->At(i)->m_sFileName = QString(300, 'x') + ".tif";
+    }
+    prompt.files = {{out("t.png")}};
+    ASSERT_TRUE(save().Save());
+    for (int i = 0; i < series->Count(); ++i) series->At(i)->m_sFileName = names[i];
+    EXPECT_EQ(QFileInfo(prompt.fileAsked.back().path).fileName(), QString(251, 'x') + ".png");
 }
 
 TEST_F(ResultSave, TheCropWindowOnlyWithThePostProcessingDockAndItsSettingsOnlyWhenUsed)

@@ -72,6 +72,16 @@ TEST(SendTo, TheTargetOfEachKindOfSend)
     touch(t.path);
     EXPECT_EQ(CSendTo::Target(none, "IMG_1_2", shoot + "/IMG_1.jpg", beside, ".tiff", now, temp).path,
               shoot + "/Export_IMG_1_2_20261218_080910_2.tiff");
+    // Long exposure names: shortened to 255 bytes, the stamp, the counter and the ending kept, and written.
+    const QString longName(300, 'n');
+    t = CSendTo::Target(none, longName, shoot + "/IMG_1.jpg", beside, ".tiff", now, temp);
+    EXPECT_EQ(t.path, shoot + "/Export_" + QString(243, 'n') + ".tiff");
+    touch(t.path);
+    t = CSendTo::Target(none, longName, shoot + "/IMG_1.jpg", beside, ".tiff", now, temp);
+    EXPECT_EQ(t.path, shoot + "/Export_" + QString(227, 'n') + "_20261218_080910.tiff");
+    touch(t.path);
+    EXPECT_EQ(CSendTo::Target(none, longName, shoot + "/IMG_1.jpg", beside, ".tiff", now, temp).path,
+              shoot + "/Export_" + QString(225, 'n') + "_20261218_080910_1.tiff");
     // A master path without a folder names no folder: the export folder instead of the working folder.
     t = CSendTo::Target(none, "IMG", "IMG_1.jpg", {true, "", "Brelvio"}, ".jpg", now, temp);
     EXPECT_EQ(t.path, temp + "IMG_Brelvio.jpg");

@@ -126,6 +126,11 @@ TEST_F(SeriesExport, NumberedNamesKeepTheEndingAndCountFromOne)
     EXPECT_EQ(CSeriesExport::NumberedName("/x/Hall.tiff", 2), "/x/Hall_02.tiff");
     EXPECT_EQ(CSeriesExport::NumberedName("/x/a.b/Hall.tif", 12), "/x/a.b/Hall_12.tif");
     EXPECT_EQ(CSeriesExport::NumberedName("/x/Hall.tif", 100), "/x/Hall_100.tif");
+    // A dot in a folder's name is no ending.
+    EXPECT_EQ(CSeriesExport::NumberedName("/x/a.b/Hall", 3), "/x/a.b/Hall_03");
+    // A file name over 255 bytes is shortened before the number; folder, number and ending stay.
+    const QString folder = "/x/" + QString(300, 'f') + "/";
+    EXPECT_EQ(CSeriesExport::NumberedName(folder + QString(300, 'h') + ".tiff", 7), folder + QString(247, 'h') + "_07.tiff");
 }
 
 TEST_F(SeriesExport, EveryExposureBecomesALayerWhoseAlphaIsItsWeightMask)
