@@ -396,3 +396,26 @@ TEST_F(Result, AStyleOrFontChangeKeepsThePictureInTheView)
         }
     }
 }
+
+TEST_F(Result, SavingTheResultLeavesASavedProjectUnchanged)
+{
+    Open();
+    ASSERT_NE(Apply("pp_v2_dramatisch.ini"), nullptr);
+    QAction* saveProject = Part(m_window.get(), "saveProjectAct");
+    ASSERT_TRUE(m_window->SaveProjectFromFilePath(Home("p.brelvio")));
+    ASSERT_FALSE(saveProject->isEnabled()) << "the project is saved";
+    const QString title = m_window->windowTitle();
+    // With the full-size recalculation ("Ja") and with the preview-size result ("Nein").
+    for (int answer : {0, 1}) {
+        SCOPED_TRACE(answer);
+        m_prompt.files = {{Home(QStringLiteral("r%1.tiff").arg(answer))}};
+        m_prompt.Script({answer});
+        ASSERT_TRUE(m_window->saveResultImage());
+        QApplication::processEvents();
+        EXPECT_FALSE(saveProject->isEnabled()) << "quitting would ask to save the project";
+        EXPECT_EQ(m_window->windowTitle(), title);
+    }
+    // A real change still counts.
+    ASSERT_NE(Apply("pp_v2_0_natuerlich.ini"), nullptr);
+    EXPECT_TRUE(saveProject->isEnabled());
+}
