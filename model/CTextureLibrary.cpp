@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <set>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <set>
 
 #include "CAddonRegistry.h"
 #include "CEngineSession.h"
@@ -161,7 +161,8 @@ QString CTextureLibrary::FileFor(const QString& fileName) const
     // Without a data folder (the engine not started) a bare name would be read from the working folder.
     const QString folder = m_textureFolder();
     if (folder.isEmpty()) return QString();
-    if (!m_cacheFolder.isEmpty() && !QFileInfo::exists(folder + fileName) && QFileInfo::exists(m_cacheFolder + fileName))
+    if (!m_cacheFolder.isEmpty() && !QFileInfo::exists(folder + fileName) &&
+        QFileInfo::exists(m_cacheFolder + fileName))
         return m_cacheFolder + fileName;
     return folder + fileName;
 }
@@ -217,14 +218,14 @@ void CTextureLibrary::drawMissing()
 CTextureLibrary::Drawer CTextureLibrary::ScriptDrawer(std::function<QString()> script)
 {
     return [script = std::move(script)](const QStringList& names, const QString& folder,
-                                         const std::function<void(const QString&)>& drawn) {
+                                        const std::function<void(const QString&)>& drawn) {
         const QString path = script ? script() : QString();
         // The system's interpreter first: its numpy is the one the build draws with.
         QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
         if (python.isEmpty()) python = QStandardPaths::findExecutable(QStringLiteral("python3"));
         if (path.isEmpty() || !QFileInfo::exists(path) || python.isEmpty()) {
-            std::cout << "LoadAllTextures-> cannot draw textures: no " << (python.isEmpty() ? "python3" : "texture script")
-                      << std::endl;
+            std::cout << "LoadAllTextures-> cannot draw textures: no "
+                      << (python.isEmpty() ? "python3" : "texture script") << std::endl;
             return false;
         }
         QProcess process;

@@ -266,7 +266,8 @@ TEST(HDRBatchWindowRun, TheEndKeepsTheLogOfEveryWrittenFileWithItsSeriesAndTheSt
     EXPECT_FALSE(r.errorLog.contains("Es ist ein Fehler aufgetreten")) << r.errorLog.toStdString();
     // The window is reset for the next run, and says what this one did.
     EXPECT_TRUE(r.window.SourcePathLineEdit()->text().isEmpty());
-    EXPECT_EQ(r.window.StatusLabel()->text(), "Stapelverarbeitung beendet: 2 gespeichert, 0 fehlgeschlagen - " + target);
+    EXPECT_EQ(r.window.StatusLabel()->text(),
+              "Stapelverarbeitung beendet: 2 gespeichert, 0 fehlgeschlagen - " + target);
 }
 
 TEST(HDRBatchWindowRun, StartWithoutAScannedFolderAsksForTheSourceAndAnUnusableTargetForTheTarget)

@@ -360,23 +360,27 @@ TEST_F(Result, AMergedBracketSavedAsFloatFilesHoldsTheFusionRecomputedAtFullSize
 TEST_F(Result, AStyleOrFontChangeKeepsThePictureInTheView)
 {
     Open();
-    HDRStyleSelectWindow* styles = Registered<HDRStyleSelectWindow>(m_window.get(), CWindowRegistry::eStyleSelectWindow);
+    HDRStyleSelectWindow* styles =
+        Registered<HDRStyleSelectWindow>(m_window.get(), CWindowRegistry::eStyleSelectWindow);
     ASSERT_NE(styles, nullptr);
     const auto shown = [this] { return preview->Pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
     struct Case {
         const char* action;
         bool confirmAnotherColour;  // the free style's window, confirmed with another colour
     };
-    const Case cases[] = {{"styleSheet1Act", false}, {"fontSize3Act", false}, {"styleSheetFreeAct", true},
-                          {"fontSize1Act", false}, {"styleSheet4Act", false}};
+    const Case cases[] = {{"styleSheet1Act", false},
+                          {"fontSize3Act", false},
+                          {"styleSheetFreeAct", true},
+                          {"fontSize1Act", false},
+                          {"styleSheet4Act", false}};
     // As loaded, with another preset applied, and in the merge stage.
-    const std::function<void()> views[] = {
-        [] {}, [this] { ASSERT_NE(Apply("pp_v2_dramatisch.ini"), nullptr); },
-        [this] {
-            Part(m_window.get(), "editExposureLatitudeAct")->trigger();
-            QApplication::processEvents();
-            ASSERT_FALSE(Part(m_window.get(), "postProcessingAct")->isChecked());
-        }};
+    const auto anotherPreset = [this] { ASSERT_NE(Apply("pp_v2_dramatisch.ini"), nullptr); };
+    const auto mergeStage = [this] {
+        Part(m_window.get(), "editExposureLatitudeAct")->trigger();
+        QApplication::processEvents();
+        ASSERT_FALSE(Part(m_window.get(), "postProcessingAct")->isChecked());
+    };
+    const std::function<void()> views[] = {[] {}, anotherPreset, mergeStage};
     for (const auto& view : views) {
         SCOPED_TRACE(&view - views);
         view();

@@ -444,7 +444,8 @@ TEST_F(TextureLibraryTest, MissingFilesAreDrawnBeforeTheLoadIntoTheDataFolderOrT
         EXPECT_TRUE(QFileInfo::exists(c.drawnInto + "nat_moon.dat"));
         EXPECT_FALSE(QFileInfo::exists(c.drawnInto + "nat_fog01.dat"));
         // The slots hold what the script draws, byte for byte.
-        for (const auto& [slot, name] : {std::pair{900, "gr_grain01.dat"}, {917, "gr_grain18.dat"}, {32, "nat_snow.dat"}}) {
+        for (const auto& [slot, name] :
+             {std::pair{900, "gr_grain01.dat"}, {917, "gr_grain18.dat"}, {32, "nat_snow.dat"}}) {
             QFile f(reference + name);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
             const QByteArray bytes = f.readAll();

@@ -48,7 +48,7 @@ TEST(CShortcutHelperTest, GrammarAndModifiers)
         {"unknown", CShortcutHelper::eNONE, QKeySequence()},
         {"unknown", CShortcutHelper::eCONTROL, QKeySequence(Qt::CTRL)},  // the modifier alone
         {"save", CShortcutHelper::eNONE, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {"chord", CShortcutHelper::eNONE, QKeySequence(Qt::CTRL | Qt::Key_K)},    // first combination only
+        {"chord", CShortcutHelper::eNONE, QKeySequence(Qt::CTRL | Qt::Key_K)},  // first combination only
         // Unquoted commas, which the INI reader takes for a list: the text as written.
         {"comma", CShortcutHelper::eNONE, QKeySequence(Qt::CTRL | Qt::Key_Comma)},
         {"plainchord", CShortcutHelper::eNONE, QKeySequence(Qt::CTRL | Qt::Key_K)},
