@@ -7,7 +7,8 @@ set -euo pipefail
 build_pkgs=(g++ cmake ninja-build ccache lld pkg-config
             qt6-base-dev qt6-l10n-tools zlib1g-dev libdeflate-dev libfreeimage-dev opencl-headers ocl-icd-opencl-dev
             ocl-icd-libopencl1
-            libgtest-dev libgmock-dev libbenchmark-dev)
+            libgtest-dev libgmock-dev libbenchmark-dev
+            python3 python3-numpy)  # the build draws the textures every start loads; the program the others
 run_pkgs=()
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev pocl-opencl-icd
            python3 python3-numpy python3-opencv libimage-exiftool-perl xvfb xauth qt6-l10n-tools

@@ -15,6 +15,7 @@ Usage:
   make_textures.py [--out DIR] --slot N                            draw the file slot N holds and print
                                                                    "slot name width height bits path"
   make_textures.py --list [NAME_OR_PATTERN ...]                    print those lines without drawing
+  --report prints "drawn NAME" as each file is drawn (the program's progress while it draws on first use).
 The default folder is build/release/share/brelvio/textures below the source tree.
 """
 import argparse
@@ -600,6 +601,7 @@ def main():
     ap.add_argument("--seed", type=int, default=20261218)
     ap.add_argument("--list", action="store_true", help="print the files without drawing them")
     ap.add_argument("--slot", type=int, help="the file slot N holds")
+    ap.add_argument("--report", action="store_true", help='print "drawn NAME" after each file drawn')
     ap.add_argument("names", nargs="*", help="file names or shell patterns (all files when none)")
     a = ap.parse_args()
 
@@ -622,6 +624,8 @@ def main():
         total += w * h * 6
         if not a.list and not (os.path.isfile(path) and os.path.getsize(path) == w * h * 6):
             draw(path, name, w, h, kind, k, a.seed)
+            if a.report:
+                print("drawn %s" % name, flush=True)
         if a.list or a.slot is not None:
             print("%d %s %d %d %d %s" % (slot, name, w, h, bits, path))
     if a.list and not a.names and a.slot is None:

@@ -84,6 +84,7 @@ SBatchSeriesReport HDRBatchProcessThread::processSeries(int index)
 
 void HDRBatchProcessThread::run()
 {
+    m_report.targetFolder = m_snapshot.targetFolder;
     const int total = m_snapshot.CheckedCount();
     CBatchRun::ResetAnimationCounter();
     const int slotCount = int(m_snapshot.series.size());
@@ -112,5 +113,8 @@ void HDRBatchProcessThread::run()
         emit removeBatchExposure(quint32(index));
         HDRProgressThread::AddMessage(kCategory, 1.0f - float(index) / float(slotCount));
     }
+    // Where the results went, before the end line: every written file with its series.
+    for (const SBatchSeriesReport& s : m_report.series)
+        if (s.outcome == EBatchOutcome::eWritten) message(CBatchRun::WrittenText(s, m_snapshot.targetFolder), 0);
     message(CBatchRun::EndText(m_report), m_report.Failed() > 0 ? 2 : 1);
 }

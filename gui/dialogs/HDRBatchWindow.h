@@ -417,5 +417,6 @@ private:
     bool m_bRecalculateHDR = true;
     std::shared_ptr<const CPostProcessing> m_runPreset;
     SBatchRunReport m_lastRunReport;
+    bool m_bLeavingRun = false;  // finishRunNow ends the run as the window goes
     CBatchResort::CopyStep m_resortCopyStep;
 };

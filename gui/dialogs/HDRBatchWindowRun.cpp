@@ -237,22 +237,31 @@ void HDRBatchWindow::finishRunNow()
     // The worker ends after the series it is working on; its finished() then finds nothing to do.
     m_bCancelRequested = true;
     m_pProcessThread->wait();
+    m_bLeavingRun = true;  // the window goes: no log to read
     batchProcessFinished();
+    m_bLeavingRun = false;
 }
 
 void HDRBatchWindow::batchProcessFinished()
 {
-    if (m_pProcessThread) {
+    const bool ran = m_pProcessThread != nullptr;
+    if (ran) {
         m_pProcessThread->wait();
         m_lastRunReport = m_pProcessThread->Report();
+        // The log names every written file with its series: the window stays until Continue.
+        if (!m_bLeavingRun) HDRProgressThread::KeepLogAtEnd();
     }
-    // Ends the scope and hides its window (after Continue when the run reported an error).
+    // Ends the scope and hides its window (after Continue).
     delete m_pProgressThread;
     m_pProgressThread = nullptr;
     delete m_pProcessThread;
     m_pProcessThread = nullptr;
     m_bCancelRequested = false;
     defaultClicked();
+    // The reset asks for folders again; the status line tells what the run wrote, and where.
+    if (ran)
+        m_pStatusLabel->setText(CBatchRun::EndText(m_lastRunReport) + QStringLiteral(" - ") +
+                                m_lastRunReport.targetFolder);
 }
 
 // ----- The browser's hand-back -------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 #include "CAddonRegistry.h"
 #include "CDocumentSession.h"
+#include "CTextureLibrary.h"
 #include "CEngineState.h"
 #include "CExposureSeries.h"
 #include "CMessageBoxPrompt.h"
@@ -67,6 +68,8 @@ HDRMainWindow::HDRMainWindow(int, const QString& startMessage, const QString& op
     d->m_pSession = new CDocumentSession(d->m_sSettingsPath, this);
     d->m_pRunProgress = std::make_unique<CRunProgress>(quint32(getProgressThreadDelay()));
     d->m_pSession->SetRunSteps(d->m_pRunProgress.get());
+    d->m_pSession->Textures().SetDrawingProgress(
+        [this](int done, int total) { d->m_pRunProgress->TexturesDrawn(done, total); });
     connectUndoTimeline();
 
     {

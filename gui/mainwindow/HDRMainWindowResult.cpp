@@ -53,8 +53,10 @@ QPixmap HDRMainWindow::GetResultImage() const
 {
     QPixmap pixmap;
     int w = 0, h = 0;
+    // The buffer is asked for first: the size arguments are read only once it has filled them in.
     if (d->postProcessingAct->isChecked()) {
-        CreatePixmap(pixmap, GetActualPPBuffer(&w, &h), w, h);
+        const unsigned short* processed = GetActualPPBuffer(&w, &h);
+        CreatePixmap(pixmap, processed, w, h);
         return pixmap;
     }
     if (d->m_pSession->DisplayedExposure()) return HDRPixmapCreator::FromPicture(d->m_pSession->ShownExposurePicture());
@@ -62,7 +64,8 @@ QPixmap HDRMainWindow::GetResultImage() const
     if (d->m_pSession->WeightView())
         return HDRPixmapCreator::FromPicture(
             d->m_pSession->MergeViewPicture(true, d->m_pImagePreview->GetWeightSliderValue()));
-    CreatePixmap(pixmap, GetActualHDRBuffer(&w, &h), w, h);
+    const unsigned short* merged = GetActualHDRBuffer(&w, &h);
+    CreatePixmap(pixmap, merged, w, h);
     return pixmap;
 }
 

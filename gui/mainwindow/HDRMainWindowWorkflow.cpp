@@ -195,8 +195,19 @@ bool HDRMainWindow::saveResultImage(const QString& fileName, bool sendTo)
     private:
         HDRMainWindow& m_w;
     } host(*this);
+    // The save may recalculate the result at full size and then at preview size again, with the settings as
+    // they are: that is no change of the project, which stays saved (and its change count as it was).
+    const bool unsaved = d->saveProjectAct->isEnabled();
+    const int changes = d->m_iChangeCount;
     const CCaptionRaster caption;
-    return CResultSave(*d->m_pSession, *d->m_pPrompt, host, d->m_sSettingsPath, &caption).Save(fileName, sendTo);
+    const bool written =
+        CResultSave(*d->m_pSession, *d->m_pPrompt, host, d->m_sSettingsPath, &caption).Save(fileName, sendTo);
+    if (!unsaved && d->saveProjectAct->isEnabled()) {
+        d->saveProjectAct->setEnabled(false);
+        d->m_iChangeCount = changes;
+        updateWindowTitle();
+    }
+    return written;
 }
 
 void HDRMainWindow::printResultImage()

@@ -31,3 +31,19 @@ void CRunProgress::OpenPostProcessingCategories()
     HDRProgressThread::AddMessage(5, QCoreApplication::translate("HDRMainWindow", "Berechne Post Processing"), 0);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
 }
+
+void CRunProgress::TexturesDrawn(int done, int total)
+{
+    if (done <= 0 && !m_pTextureScope) {
+        m_pTextureScope = std::make_unique<HDRProgressThread>(1, 0);
+        HDRProgressThread::OpenCategory(kTextureCategory, false);
+        HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Texturen"));
+        HDRProgressThread::AddMessage(
+            kTextureCategory,
+            QCoreApplication::translate("HDRMainWindow", "Texturen werden beim ersten Gebrauch gezeichnet: %1 Dateien")
+                .arg(total),
+            0);
+    }
+    if (total > 0) HDRProgressThread::AddMessage(kTextureCategory, float(done) / float(total));
+    if (done >= total) m_pTextureScope.reset();
+}

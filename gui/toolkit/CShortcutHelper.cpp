@@ -47,7 +47,9 @@ QKeySequence CShortcutHelper::GetShortcut(const QString& name, EModifier modifie
     if (m_sCategory.isEmpty() || !m_pSettings) return QKeySequence();
     const QString key = QStringLiteral("%1/%2").arg(m_sCategory, name);
     if (!m_pSettings->contains(key)) return QKeySequence();
-    const QString value = m_pSettings->value(key).toString();
+    // The INI reader splits a value with an unquoted comma into a list ("Ctrl+," reads as "Ctrl+" and
+    // ""); joined again it is the text as written.
+    const QString value = m_pSettings->value(key).toStringList().join(QLatin1Char(','));
     if (value.isEmpty()) return QKeySequence();
     QKeySequence result;
     if (value.left(14) == QLatin1String("QKeySequence::")) {

@@ -146,7 +146,8 @@ void HDRProgressThread::Quit()
             return;
         }
     }
-    const bool waiting = m_pProgressWindow->HighestLevel() > 1;
+    const bool error = m_pProgressWindow->HighestLevel() > 1;
+    const bool waiting = error || m_bKeepLog;
     {
         QMutexLocker lock(&m_Mutex);
         m_bQuit = true;
@@ -155,7 +156,10 @@ void HDRProgressThread::Quit()
     }
     if (waiting) {
         // The prompt is reported outside the lock: reporting pumps events.
-        m_pProgressWindow->EnableContinueButton();
+        if (error)
+            m_pProgressWindow->EnableContinueButton();
+        else
+            m_pProgressWindow->ShowLogUntilContinue();
         // The user reads the log and clicks Continue: every event, user input included.
         while (isRunning()) {
             {
@@ -166,6 +170,11 @@ void HDRProgressThread::Quit()
         }
     }
     waitForEnd();
+}
+
+void HDRProgressThread::KeepLogAtEnd()
+{
+    if (s_pInstance && s_pInstance->m_bActive) s_pInstance->m_bKeepLog = true;
 }
 
 void HDRProgressThread::waitForEnd()

@@ -57,6 +57,8 @@ public:
     static void AddMessage(quint32 category, const QString& text, quint32 level, f32 progress);
     static void AddMessage(const SMessage& message);
     static void SetTitle(const QString& text);
+    // The live scope's end waits for Continue with its log shown, also when no error was reported.
+    static void KeepLogAtEnd();
 
     // The live scope, or null.
     static HDRProgressThread* Live() { return s_pInstance; }
@@ -94,6 +96,7 @@ private:
     QMutex m_Mutex;
     bool m_bQuit = false;
     bool m_bWaitForContinue = false;
+    bool m_bKeepLog = false;  // KeepLogAtEnd: the end waits for Continue without an error
     quint32 m_uiDelay = 0;
     // A standard condition over the Qt mutex: it unlocks and relocks m_Mutex through the mutex's own
     // inline calls, which the race detector's build of the program sees (QWaitCondition does so inside Qt).

@@ -188,6 +188,15 @@ void HDRProgressWindow::EnableContinueButton()
     MoveToScreenPosition();
 }
 
+void HDRProgressWindow::ShowLogUntilContinue()
+{
+    m_pWaitIcon->hide();
+    m_pCancel->hide();
+    m_pContinue->show();
+    showLog(this, m_pLog);
+    MoveToScreenPosition();
+}
+
 QObject* HDRProgressWindow::EnableCancelButton(bool showLogArea)
 {
     m_pWaitIcon->hide();

@@ -23,6 +23,9 @@ public:
     QObject* EnableCancelButton(bool showLog);
     // Shows the Continue button, the prompt line and the log.
     void EnableContinueButton();
+    // Shows the Continue button and the log without the prompt line: an operation that ended well and
+    // leaves its log to be read (a batch run's written files).
+    void ShowLogUntilContinue();
     // Fits the size and places the window (remembered position, else centred).
     void MoveToScreenPosition();
 

@@ -1,10 +1,14 @@
 #include "CTextureLibrary.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <set>
 
 #include "CAddonRegistry.h"
 #include "CEngineSession.h"
@@ -156,11 +160,94 @@ QString CTextureLibrary::FileFor(const QString& fileName) const
     if (!addon.isEmpty()) return addon;
     // Without a data folder (the engine not started) a bare name would be read from the working folder.
     const QString folder = m_textureFolder();
-    return folder.isEmpty() ? QString() : folder + fileName;
+    if (folder.isEmpty()) return QString();
+    if (!m_cacheFolder.isEmpty() && !QFileInfo::exists(folder + fileName) &&
+        QFileInfo::exists(m_cacheFolder + fileName))
+        return m_cacheFolder + fileName;
+    return folder + fileName;
+}
+
+void CTextureLibrary::SetDrawer(Drawer drawer, const QString& cacheFolder)
+{
+    m_drawer = std::move(drawer);
+    m_cacheFolder = cacheFolder;
+}
+
+QStringList CTextureLibrary::MissingFiles() const
+{
+    QStringList missing;
+    if (m_textureFolder().isEmpty()) return missing;  // nowhere to look, nowhere to draw
+    for (EFamily family : FamiliesOn()) {
+        const std::vector<int> own = ownSlots(family);
+        const std::set<int> marked(own.begin(), own.end());
+        for (const SRow& r : Table()) {
+            if (r.family != family || (!MP_UI_GetTextureNeeded(r.slot) && !marked.count(r.slot))) continue;
+            const QString path = FileFor(r.fileName);
+            if (!QFileInfo::exists(path) && !missing.contains(r.fileName)) missing << r.fileName;
+        }
+    }
+    return missing;
+}
+
+void CTextureLibrary::drawMissing()
+{
+    if (!m_drawer) return;
+    const QStringList names = MissingFiles();
+    if (names.isEmpty()) return;
+    // The data folder when it can be written (made when missing), else the cache folder.
+    QString folder = m_textureFolder();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) folder = m_cacheFolder;
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        std::cout << "LoadAllTextures-> no folder to draw " << names.size() << " texture files into" << std::endl;
+        return;
+    }
+    const int total = int(names.size());
+    int done = 0;
+    if (m_progress) m_progress(0, total);
+    const double start = MP_UI_GetActualTime();
+    const bool drawn = m_drawer(names, folder, [&](const QString&) {
+        if (done < total) ++done;
+        if (m_progress && done < total) m_progress(done, total);
+    });
+    if (m_progress) m_progress(total, total);
+    std::cout << static_cast<long long>(MP_UI_CalcTimeDifference(start)) << " ms - LoadAllTextures - drew " << done
+              << " of " << total << " texture files into " << folder.toStdString() << (drawn ? "" : " (failed)")
+              << std::endl;
+}
+
+CTextureLibrary::Drawer CTextureLibrary::ScriptDrawer(std::function<QString()> script)
+{
+    return [script = std::move(script)](const QStringList& names, const QString& folder,
+                                        const std::function<void(const QString&)>& drawn) {
+        const QString path = script ? script() : QString();
+        // The system's interpreter first: its numpy is the one the build draws with.
+        QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+        if (python.isEmpty()) python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (path.isEmpty() || !QFileInfo::exists(path) || python.isEmpty()) {
+            std::cout << "LoadAllTextures-> cannot draw textures: no "
+                      << (python.isEmpty() ? "python3" : "texture script") << std::endl;
+            return false;
+        }
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(python, QStringList{path, QStringLiteral("--out"), folder, QStringLiteral("--report")} + names);
+        if (!process.waitForStarted()) return false;
+        const QByteArray prefix = "drawn ";
+        while (process.state() != QProcess::NotRunning || process.canReadLine()) {
+            if (!process.canReadLine() && !process.waitForReadyRead(-1) && !process.canReadLine()) break;
+            while (process.canReadLine()) {
+                const QByteArray line = process.readLine().trimmed();
+                if (line.startsWith(prefix)) drawn(QString::fromUtf8(line.mid(prefix.size())));
+            }
+        }
+        process.waitForFinished(-1);
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    };
 }
 
 void CTextureLibrary::LoadAllTextures()
 {
+    drawMissing();
     const double start = MP_UI_GetActualTime();
     for (EFamily family : FamiliesOn()) {
         for (int slot : ownSlots(family)) MP_UI_SetTextureNeeded(slot, 1);

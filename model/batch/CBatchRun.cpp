@@ -83,6 +83,11 @@ QString CBatchRun::EndText(const SBatchRunReport& report)
         .arg(report.Failed());
 }
 
+QString CBatchRun::WrittenText(const SBatchSeriesReport& series, const QString& folder)
+{
+    return series.title + QStringLiteral(": ") + writtenPath(folder + QLatin1Char('/') + series.fileName);
+}
+
 QString CBatchRun::FailureText(EBatchOutcome outcome)
 {
     switch (outcome) {

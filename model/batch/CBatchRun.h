@@ -57,6 +57,7 @@ struct SBatchRunReport {
     QVector<SBatchSeriesReport> series;  // in the order processed
     QVector<QString> messages;           // the run's own progress texts, in order
     QVector<int> passed;                 // the slots passed (and handed back to be hidden), in order
+    QString targetFolder;                // where the files went, without a trailing "/"
     bool cancelled = false;
     int Written() const;
     int Failed() const;
@@ -76,6 +77,8 @@ public:
     static QString ProgressText(int processed, int total, double estimateMs);
     // The end line: written and failed series counted.
     static QString EndText(const SBatchRunReport& report);
+    // "<series title>: <path written>" of a written series (the path as the writer writes it: ".tif32" as ".tif").
+    static QString WrittenText(const SBatchSeriesReport& series, const QString& folder);
     // The reason a series failed, as the run reports it after the series' title.
     static QString FailureText(EBatchOutcome outcome);
 

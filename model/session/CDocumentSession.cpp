@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QMetaMethod>
 #include <QSize>
+#include <QStandardPaths>
 #include <algorithm>
 #include <new>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "CAddonRegistry.h"
 #include "CDialogFolders.h"
+#include "CEngineSession.h"
 #include "CEngineLink.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
@@ -93,6 +95,10 @@ CDocumentSession::CDocumentSession(const QString& settingsPath, QObject* parent)
       m_pTextures(std::make_unique<CTextureLibrary>(*m_pAddons))
 {
     connect(this, &CDocumentSession::documentClosing, this, [this] { m_pTextures->FreeAllTextures(); });
+    // Texture files the data folder lacks are drawn by the texture script installed beside it, on first need.
+    m_pTextures->SetDrawer(
+        CTextureLibrary::ScriptDrawer([] { return CEngineSession::TextureFolder() + "../tools/make_textures.py"; }),
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/brelvio-textures/");
 }
 
 CDocumentSession::~CDocumentSession() { delete m_pSeries; }

@@ -1229,6 +1229,10 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Texturen werden beim ersten Gebrauch gezeichnet: %1 Dateien</source>
+        <translation>Texturen werden beim ersten Gebrauch gezeichnet: %1 Dateien</translation>
+    </message>
+    <message>
         <source>Speicherpfad auswählen</source>
         <translation>Speicherpfad auswählen</translation>
     </message>
@@ -2936,6 +2940,10 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Texturen</source>
+        <translation>Texturen</translation>
+    </message>
     <message>
         <source>Web-Animation</source>
         <translation>Web-Animation</translation>

@@ -1229,6 +1229,10 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Texturen werden beim ersten Gebrauch gezeichnet: %1 Dateien</source>
+        <translation>Dessin des textures à la première utilisation : %1 fichiers</translation>
+    </message>
+    <message>
         <source>Speicherpfad auswählen</source>
         <translation>Choisir le dossier d'enregistrement</translation>
     </message>
@@ -2936,6 +2940,10 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
+    </message>
     <message>
         <source>Web-Animation</source>
         <translation>Animation web</translation>

@@ -244,6 +244,32 @@ TEST(HDRBatchWindowRun, RequestsOfAStoppedPreviewThreadAndEmptiedSlotsAreSkipped
     EXPECT_EQ(report.messages.last(), "Stapelverarbeitung beendet: 2 gespeichert, 0 fehlgeschlagen");
 }
 
+TEST(HDRBatchWindowRun, TheEndKeepsTheLogOfEveryWrittenFileWithItsSeriesAndTheStatusSaysWhere)
+{
+    BatchRun r;
+    r.WritePictures(2);
+    r.Scan(q(r.source.path()));
+    r.Target(q(r.target.path()));
+    const std::vector<QString> titles = r.Titles();
+    ASSERT_EQ(titles.size(), 2u);
+    // A name taken: the bottom series is written as "<title>_0.jpg".
+    ASSERT_TRUE(BatchFolders::WriteJpeg(r.target.path() / (titles[0] + ".jpg").toStdString(), 64, 64, 9));
+    r.Start();
+    ASSERT_EQ(r.window.LastRunReport().Written(), 2);
+    // Without an error the progress window waited for Continue with its log, which names each file.
+    const QString target = q(r.target.path());
+    for (const auto& [title, file] : {std::pair{titles[1], titles[1] + ".jpg"}, {titles[0], titles[0] + "_0.jpg"}}) {
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_TRUE(r.Written(file));
+        EXPECT_TRUE(r.errorLog.contains(title + ": " + target + "/" + file)) << r.errorLog.toStdString();
+    }
+    EXPECT_FALSE(r.errorLog.contains("Es ist ein Fehler aufgetreten")) << r.errorLog.toStdString();
+    // The window is reset for the next run, and says what this one did.
+    EXPECT_TRUE(r.window.SourcePathLineEdit()->text().isEmpty());
+    EXPECT_EQ(r.window.StatusLabel()->text(),
+              "Stapelverarbeitung beendet: 2 gespeichert, 0 fehlgeschlagen - " + target);
+}
+
 TEST(HDRBatchWindowRun, StartWithoutAScannedFolderAsksForTheSourceAndAnUnusableTargetForTheTarget)
 {
     BatchRun r;

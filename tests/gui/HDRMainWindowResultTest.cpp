@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -34,6 +35,7 @@
 #include "HDRPostProcessingDockWidget.h"
 #include "HDRPresetGroupBox.h"
 #include "HDRPresetsDockWidget.h"
+#include "HDRStyleSelectWindow.h"
 #include "ICropDialog.h"
 #include "IPostProcessingEnvironment.h"
 #include "LoadOptionsFile.h"
@@ -353,4 +355,71 @@ TEST_F(Result, AMergedBracketSavedAsFloatFilesHoldsTheFusionRecomputedAtFullSize
         differing += std::abs(exr.values[k] - std::pow(full[k] / 65535.0f, gamma)) > 0.01f ? 1 : 0;
     EXPECT_GT(differing, int(exr.values.size() / 7 / 10));
     EXPECT_NEAR(*std::max_element(exr.values.begin(), exr.values.end()), 1.0f, 0.01f);
+}
+
+TEST_F(Result, AStyleOrFontChangeKeepsThePictureInTheView)
+{
+    Open();
+    HDRStyleSelectWindow* styles =
+        Registered<HDRStyleSelectWindow>(m_window.get(), CWindowRegistry::eStyleSelectWindow);
+    ASSERT_NE(styles, nullptr);
+    const auto shown = [this] { return preview->Pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+    struct Case {
+        const char* action;
+        bool confirmAnotherColour;  // the free style's window, confirmed with another colour
+    };
+    const Case cases[] = {{"styleSheet1Act", false},
+                          {"fontSize3Act", false},
+                          {"styleSheetFreeAct", true},
+                          {"fontSize1Act", false},
+                          {"styleSheet4Act", false}};
+    // As loaded, with another preset applied, and in the merge stage.
+    const auto anotherPreset = [this] { ASSERT_NE(Apply("pp_v2_dramatisch.ini"), nullptr); };
+    const auto mergeStage = [this] {
+        Part(m_window.get(), "editExposureLatitudeAct")->trigger();
+        QApplication::processEvents();
+        ASSERT_FALSE(Part(m_window.get(), "postProcessingAct")->isChecked());
+    };
+    const std::function<void()> views[] = {[] {}, anotherPreset, mergeStage};
+    for (const auto& view : views) {
+        SCOPED_TRACE(&view - views);
+        view();
+        const QImage before = shown();
+        ASSERT_FALSE(before.isNull());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.action);
+            if (c.confirmAnotherColour)
+                QTimer::singleShot(0, styles, [styles] {
+                    styles->styleColorSelected(0.2f, 0.7f);
+                    styles->confirmClicked();
+                });
+            Part(m_window.get(), c.action)->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(Part(m_window.get(), c.action)->isChecked()) << "the choice took effect";
+            EXPECT_EQ(shown(), before);
+        }
+    }
+}
+
+TEST_F(Result, SavingTheResultLeavesASavedProjectUnchanged)
+{
+    Open();
+    ASSERT_NE(Apply("pp_v2_dramatisch.ini"), nullptr);
+    QAction* saveProject = Part(m_window.get(), "saveProjectAct");
+    ASSERT_TRUE(m_window->SaveProjectFromFilePath(Home("p.brelvio")));
+    ASSERT_FALSE(saveProject->isEnabled()) << "the project is saved";
+    const QString title = m_window->windowTitle();
+    // With the full-size recalculation ("Ja") and with the preview-size result ("Nein").
+    for (int answer : {0, 1}) {
+        SCOPED_TRACE(answer);
+        m_prompt.files = {{Home(QStringLiteral("r%1.tiff").arg(answer))}};
+        m_prompt.Script({answer});
+        ASSERT_TRUE(m_window->saveResultImage());
+        QApplication::processEvents();
+        EXPECT_FALSE(saveProject->isEnabled()) << "quitting would ask to save the project";
+        EXPECT_EQ(m_window->windowTitle(), title);
+    }
+    // A real change still counts.
+    ASSERT_NE(Apply("pp_v2_0_natuerlich.ini"), nullptr);
+    EXPECT_TRUE(saveProject->isEnabled());
 }

@@ -38,6 +38,7 @@
 #include <QUrl>
 
 #include "BatchFolders.h"
+#include "ContinueClicker.h"
 #include "BrelvioTestPaths.h"
 #include "CBatchResort.h"
 #include "CBatchRun.h"
@@ -327,6 +328,7 @@ TEST(WindowTexts, TheBatchWindowInEachStateAndTheLinesOfItsRunsReadInEnglishAndF
         QStringList lines;  // what the window and its runs say besides its controls
         {
             HDRBatchWindow window(session, prompt, nullptr, {});
+            ContinueClicker clicker;  // a run's end keeps its log on screen until Continue
             window.SetRunPreset(std::make_shared<const CPostProcessing>());
             window.setWindowMode(0);
             window.setHDRMode(0);
@@ -342,7 +344,7 @@ TEST(WindowTexts, TheBatchWindowInEachStateAndTheLinesOfItsRunsReadInEnglishAndF
                 EXPECT_TRUE(QTest::qWaitFor(
                     [&] { return !window.StartRequested() && !window.ProcessThread() && !window.ProgressScope(); },
                     60000));
-                lines << window.LastRunReport().messages;
+                lines << window.LastRunReport().messages << window.StatusLabel()->text();
             };
             lines << window.windowTitle() << window.StatusLabel()->text();
             scan();

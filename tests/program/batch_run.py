@@ -5,7 +5,8 @@
 fields, the target format "Jpeg 8-Bit (*.jpg)" chosen from its list and read on the screenshot, then
 Start. The progress window of the running batch is grabbed and read (its log of the first series); the run writes
 three JPEGs named by the series' titles at the inputs' size (read back with identify), the progress
-window closes and the batch window's list is empty again.
+window's log names the written files and stays until Continue, and the batch window's list is empty again,
+its status line telling what was written.
 
 usage: batch_run.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
@@ -118,7 +119,17 @@ def batch_run(program, make_bracket, source, output):
             check(word in seen, "the progress window does not read %r: %s" % (word, seen))
         expected = sorted(t + ".jpg" for t in TITLES)
         wait_until("three results", lambda: sorted(os.listdir(target)) == expected or None, STEP_TIMEOUT * 3)
-        wait_until("the progress window to close", lambda: progress not in visible_windows(), STEP_TIMEOUT * 3)
+        # At the end the log stays on screen, the written files named, until Continue (the icon button at the
+        # window's lower right corner) is clicked.
+        def ended():
+            shot = grab(progress, progress_path)
+            seen = " ".join(w for w, _ in words(shot, os.path.join(output, "2-text.png")))
+            return (shot, seen) if "beendet:" in seen else None
+        shot, seen = wait_until("the end of the run in the progress window", ended, STEP_TIMEOUT * 3)
+        check("Fehler" not in seen, "the progress window reports an error: %s" % seen)
+        check(seen.count(os.path.basename(target)) >= 3, "the log does not name the 3 written files: %s" % seen)
+        click(progress, (shot.shape[1] - 27, shot.shape[0] - 22))
+        wait_until("the progress window to close", lambda: progress not in visible_windows(), STEP_TIMEOUT)
         for name in expected:
             described = subprocess.run(["identify", "-format", "%m %w %h", os.path.join(target, name)],
                                        stdout=subprocess.PIPE, text=True, check=True).stdout.strip()
@@ -126,6 +137,7 @@ def batch_run(program, make_bracket, source, output):
         time.sleep(1.0)
         shot = grab(batch, os.path.join(output, "3-after.png"))
         check_words(shot[buttons:], ("Starten",), os.path.join(output, "3-after-text.png"))
+        check_words(shot, ("beendet:", "gespeichert,"), os.path.join(output, "3-after-status.png"))
         leave_and_quit(run, window, batch, "the batch window", at, output)
     finally:
         run.stop()

@@ -19,6 +19,7 @@ QString writeFile(const TestSupport::TempDir& dir)
     f.write(
         "[Menu]\ncopy=QKeySequence::Copy\nleft=Qt::Key_Left\nenter=Qt::Key_Enter\nunknown=Qt::Key_Tab\n"
         "save=Ctrl+Shift+S\nchord=\"Ctrl+K, Ctrl+C\"\nopen=Ctrl+O\nnone=\nnostd=QKeySequence::Nothing\n"
+        "comma=Ctrl+,\nplainchord=Ctrl+K, Ctrl+C\n"
         "[Other]\nplus=Qt::Key_Plus\n");
     return path;
 }
@@ -47,7 +48,10 @@ TEST(CShortcutHelperTest, GrammarAndModifiers)
         {"unknown", CShortcutHelper::eNONE, QKeySequence()},
         {"unknown", CShortcutHelper::eCONTROL, QKeySequence(Qt::CTRL)},  // the modifier alone
         {"save", CShortcutHelper::eNONE, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {"chord", CShortcutHelper::eNONE, QKeySequence(Qt::CTRL | Qt::Key_K)},    // first combination only
+        {"chord", CShortcutHelper::eNONE, QKeySequence(Qt::CTRL | Qt::Key_K)},  // first combination only
+        // Unquoted commas, which the INI reader takes for a list: the text as written.
+        {"comma", CShortcutHelper::eNONE, QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+        {"plainchord", CShortcutHelper::eNONE, QKeySequence(Qt::CTRL | Qt::Key_K)},
         {"open", CShortcutHelper::eCONTROL, QKeySequence(Qt::CTRL | Qt::Key_O)},  // combined, never Alt+O
         {"open", CShortcutHelper::eSHIFT, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
         {"none", CShortcutHelper::eSHIFT, QKeySequence()},
@@ -101,7 +105,8 @@ TEST(CShortcutHelperTest, InstalledFileUsesTheGrammar)
         helper.SetCategory(category);
         raw.beginGroup(category);
         for (const QString& key : raw.childKeys()) {
-            const QString value = raw.value(key).toString();
+            // An unquoted comma makes the INI reader split the value into a list.
+            const QString value = raw.value(key).toStringList().join(QLatin1Char(','));
             if (value.isEmpty()) continue;
             // A standard key some platforms leave without a binding is allowed to read as none.
             if (value.startsWith("QKeySequence::") && helper.GetShortcut(key).isEmpty()) continue;
@@ -111,4 +116,6 @@ TEST(CShortcutHelperTest, InstalledFileUsesTheGrammar)
         raw.endGroup();
     }
     EXPECT_GT(values, 20);
+    helper.SetCategory("Menu");
+    EXPECT_EQ(helper.GetShortcut("propertiesAct"), QKeySequence(Qt::CTRL | Qt::Key_Comma));
 }

@@ -16,6 +16,7 @@
 #include <map>
 #include <regex>
 
+#include "BrelvioTestPaths.h"
 #include "CAddonRegistry.h"
 #include "CDocumentSession.h"
 #include "CEngineSession.h"
@@ -394,6 +395,71 @@ TEST_F(TextureLibraryTest, TheSessionFreesAtANewDocumentAndTheNextLoadReloadsFro
     EXPECT_TRUE(slotHolds16(917, 64 * 64 * 3, 0x0303));
     QDir::setCurrent(current);
     MP_UI_Release();
+}
+
+TEST_F(TextureLibraryTest, MissingFilesAreDrawnBeforeTheLoadIntoTheDataFolderOrTheCache)
+{
+    // The files as the texture script draws them, the reference of what the slots must hold.
+    const QString reference = home.path() + "/reference/";
+    const std::string why = TextureSlots::DrawFiles(reference.toStdString(), {"gr_grain*", "nat_snow.dat"});
+    if (!why.empty()) GTEST_SKIP() << why;
+    const QString script = QString(BRELVIO_DATA_DIR) + "/tools/make_textures.py";
+    ASSERT_TRUE(QFileInfo::exists(script)) << "the build installs the texture script beside the data";
+    // The nat family on: its own slots (snow 32, moon 1) are read and drawn, its fog (not needed) is not.
+    installAddon("nature", {"textures_nat"});
+    startAddons();
+    QFile blocker(home.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    struct Case {
+        const char* name;
+        QString dataFolder;
+        QString drawnInto;
+    };
+    const QString cache = home.path() + "/cache/";
+    const Case cases[] = {
+        {"the data folder", home.path() + "/data2/textures/", home.path() + "/data2/textures/"},
+        {"a data folder that cannot be made", home.path() + "/file/textures/", cache},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTextureLibrary drawing(registry, [&c] { return c.dataFolder; });
+        drawing.SetDrawer(CTextureLibrary::ScriptDrawer([&script] { return script; }), cache);
+        std::vector<std::pair<int, int>> progress;
+        drawing.SetDrawingProgress([&](int done, int total) { progress.push_back({done, total}); });
+        const QStringList missing = drawing.MissingFiles();
+        EXPECT_EQ(missing.size(), 20);
+        EXPECT_TRUE(missing.contains("nat_moon.dat"));
+        EXPECT_FALSE(missing.contains("nat_fog01.dat"));
+
+        testing::internal::CaptureStdout();
+        drawing.LoadAllTextures();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.find("LoadTexture-> missing"), std::string::npos) << out;
+        EXPECT_NE(out.find("drew 20 of 20 texture files"), std::string::npos) << out;
+        ASSERT_FALSE(progress.empty());
+        EXPECT_EQ(progress.front(), std::make_pair(0, 20));
+        EXPECT_EQ(progress.back(), std::make_pair(20, 20));
+        for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_GT(progress[i].first, progress[i - 1].first);
+        EXPECT_TRUE(QFileInfo::exists(c.drawnInto + "nat_moon.dat"));
+        EXPECT_FALSE(QFileInfo::exists(c.drawnInto + "nat_fog01.dat"));
+        // The slots hold what the script draws, byte for byte.
+        for (const auto& [slot, name] :
+             {std::pair{900, "gr_grain01.dat"}, {917, "gr_grain18.dat"}, {32, "nat_snow.dat"}}) {
+            QFile f(reference + name);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+            const QByteArray bytes = f.readAll();
+            ASSERT_EQ(bytes.size(), qint64(MP_UI_GetTextureSizeX(slot)) * MP_UI_GetTextureSizeY(slot) * 6) << name;
+            EXPECT_EQ(std::memcmp(MP_UI_GetTexturePointer(slot), bytes.constData(), std::size_t(bytes.size())), 0)
+                << name;
+        }
+        // Drawn once: the next load finds every file.
+        progress.clear();
+        EXPECT_TRUE(drawing.MissingFiles().isEmpty());
+        drawing.LoadAllTextures();
+        EXPECT_TRUE(progress.empty());
+        MP_UI_FreeTexturesData();
+    }
 }
 
 }  // namespace
