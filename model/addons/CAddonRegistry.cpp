@@ -17,7 +17,7 @@
 
 #include "CIniStore.h"
 #include "CPathGuard.h"
-#include "CProjectFile.h"
+#include "CBackgroundRemoval.h"
 #include "CSafeFile.h"
 #include "CSaveJournal.h"
 #include "IPrompt.h"
@@ -256,7 +256,7 @@ bool CAddonRegistry::finishStaging()
         // Killed before the commit: the installed add-ons were never touched.
         log(QStringLiteral(" Addon installation discarded: ") + staging);
     }
-    if (ok && !CProjectFile::RemoveDir(staging)) ok = false;
+    if (ok && !CBackgroundRemoval::RemoveDir(staging)) ok = false;
     return ok;
 }
 
@@ -496,7 +496,7 @@ bool CAddonRegistry::AddonImport(QString path)
     }
     if (!failed.isEmpty()) {
         // Nothing installed was touched.
-        CProjectFile::RemoveDir(staging);
+        CBackgroundRemoval::RemoveDir(staging);
         return refuse(notCopied + failed.join("\r\n"));
     }
     CSaveJournal journal(StagingJournal(), m_sSettingsPath);
@@ -504,10 +504,10 @@ bool CAddonRegistry::AddonImport(QString path)
     journal.Rename(stagedOf(indexPath), indexPath);  // the index last
     if (!journal.Commit()) {
         // Not committed: nothing was replaced. Committed but not applied in full: the next start finishes it.
-        if (!QFileInfo::exists(StagingJournal())) CProjectFile::RemoveDir(staging);
+        if (!QFileInfo::exists(StagingJournal())) CBackgroundRemoval::RemoveDir(staging);
         return refuse(notCopied + indexPath);
     }
-    CProjectFile::RemoveDir(staging);
+    CBackgroundRemoval::RemoveDir(staging);
     tell(m_pPrompt, IPrompt::EIcon::eInformation, tr("Addon importiert"),
          tr("Das Addon wurde erfolgtreich importiert.") + "\r\n\r\n\r\n" + tr("NEUSTART erforderlich:") + "\r\n\r\n" +
              tr("Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut."));

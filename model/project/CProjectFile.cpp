@@ -262,28 +262,4 @@ bool CProjectFile::copyTree(const QString& source, const QString& target, bool o
     return ok;
 }
 
-bool CProjectFile::RemoveDir(const QString& path)
-{
-    // As for a copy: no removal of a set-aside folder inside runs while this one lists the tree.
-    CBackgroundRemoval::Wait();
-    return removeTree(path);
-}
-
-bool CProjectFile::removeTree(const QString& path)
-{
-    if (path.isEmpty()) return false;
-    const QFileInfo info(path);
-    if (info.isSymLink()) return false;  // never delete through a link
-    if (!info.exists()) return true;
-    if (!info.isDir()) return false;
-    QDir dir(path);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
-    for (const QFileInfo& entry : entries) {
-        // A link is an entry of this folder: it goes, what it points at stays.
-        const bool removed = entry.isSymLink() || !entry.isDir() ? QFile::remove(entry.absoluteFilePath())
-                                                                 : removeTree(entry.absoluteFilePath());
-        if (!removed) return false;
-    }
-    return QDir().rmdir(path);
-}
+bool CProjectFile::RemoveDir(const QString& path) { return CBackgroundRemoval::RemoveDir(path); }

@@ -79,12 +79,12 @@ public:
     // True when every file was copied. Both wait for the removals of set-aside folders first
     // (CBackgroundRemoval), except on a removal's own thread.
     static bool CopyDir(const QString& source, const QString& target, bool overwrite);
-    // Deletes the folder tree; a symbolic link inside is removed as a link, never followed. True
-    // when the folder is gone or was never there; a link given as path is refused.
+    // Deletes the folder tree (CBackgroundRemoval::RemoveDir); a symbolic link inside is removed as a
+    // link, never followed. True when the folder is gone or was never there; a link given as path is
+    // refused.
     static bool RemoveDir(const QString& path);
 
 private:
     static void postError(int category, const QString& what);
     static bool copyTree(const QString& source, const QString& target, bool overwrite);
-    static bool removeTree(const QString& path);
 };

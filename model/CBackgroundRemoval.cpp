@@ -1,5 +1,8 @@
 #include "CBackgroundRemoval.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <atomic>
@@ -8,8 +11,6 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-
-#include "CProjectFile.h"
 
 namespace {
 
@@ -48,6 +49,25 @@ SRemovals& removals()
 // Set on a removal's own thread: the folder calls it makes must not wait for themselves.
 thread_local bool tOnRemovalThread = false;
 
+bool removeTree(const QString& path)
+{
+    if (path.isEmpty()) return false;
+    const QFileInfo info(path);
+    if (info.isSymLink()) return false;  // never delete through a link
+    if (!info.exists()) return true;
+    if (!info.isDir()) return false;
+    QDir dir(path);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    for (const QFileInfo& entry : entries) {
+        // A link is an entry of this folder: it goes, what it points at stays.
+        const bool removed = entry.isSymLink() || !entry.isDir() ? QFile::remove(entry.absoluteFilePath())
+                                                                 : removeTree(entry.absoluteFilePath());
+        if (!removed) return false;
+    }
+    return QDir().rmdir(path);
+}
+
 }  // namespace
 
 void CBackgroundRemoval::Start(const QString& path)
@@ -64,7 +84,7 @@ void CBackgroundRemoval::Start(const QString& path)
     auto done = std::make_shared<std::atomic<bool>>(false);
     all.removals.push_back({std::thread([path, done, &all] {
                                 tOnRemovalThread = true;
-                                CProjectFile::RemoveDir(path);
+                                RemoveDir(path);
                                 const std::lock_guard<std::mutex> lock(all.mutex);
                                 all.running.remove(path);
                                 done->store(true);
@@ -83,4 +103,11 @@ void CBackgroundRemoval::Wait()
         all.finished.wait(lock, [&all] { return all.running.isEmpty(); });
     }
     for (SRemoval& r : all.take()) r.thread.join();
+}
+
+bool CBackgroundRemoval::RemoveDir(const QString& path)
+{
+    // As for a copy: no removal of a set-aside folder inside runs while this one lists the tree.
+    Wait();
+    return removeTree(path);
 }

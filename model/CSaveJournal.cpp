@@ -6,7 +6,6 @@
 #include <QSet>
 
 #include "CBackgroundRemoval.h"
-#include "CProjectFile.h"
 #include "CSafeFile.h"
 
 namespace {
@@ -25,7 +24,7 @@ bool removePath(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isSymLink() || (info.exists() && !info.isDir())) return QFile::remove(path);
-    return CProjectFile::RemoveDir(path);
+    return CBackgroundRemoval::RemoveDir(path);
 }
 
 QString folderOf(const QString& path)
@@ -88,7 +87,7 @@ bool CSaveJournal::apply(const QVector<SEntry>& entries)
             } else {
                 asides << aside;
             }
-        } else if (overFolder && !CProjectFile::RemoveDir(e.to)) {
+        } else if (overFolder && !CBackgroundRemoval::RemoveDir(e.to)) {
             ok = false;
         } else if (!CSafeFile::Rename(e.from, e.to)) {
             ok = false;
