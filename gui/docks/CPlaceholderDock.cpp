@@ -3,9 +3,12 @@
 #include <QCloseEvent>
 #include <QTextBrowser>
 
+#include "CSealedTextDocument.h"
+
 CPlaceholderDock::CPlaceholderDock(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : QDockWidget(title, parent, flags), m_pText(new QTextBrowser(this))
 {
+    CSealedTextDocument::Seal(m_pText);
     m_pText->setFrameShape(QFrame::NoFrame);
     setWidget(m_pText);
 }
@@ -29,7 +32,10 @@ void CPlaceholderDock::UpdateText(const QString& html)
     m_pText->setHtml(html);
 }
 
-void CPlaceholderDock::SetResourceFolder(const QString& folder) { m_pText->setSearchPaths({folder}); }
+void CPlaceholderDock::SetResourceFolder(const QString& folder)
+{
+    if (CSealedTextDocument* document = CSealedTextDocument::Of(m_pText)) document->SetFolders({folder});
+}
 
 void CPlaceholderDock::EnableFixedSize(bool on)
 {

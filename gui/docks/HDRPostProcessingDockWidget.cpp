@@ -498,7 +498,7 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
     auto* list = qobject_cast<QListWidget*>(sender());
     if (!list || !item || m_catalogue.Entries().isEmpty()) return;
     const SOperator& op = m_catalogue.Entries()[FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt())].op;
-    list->setToolTip(pageToolTip(COperatorCatalogue::Translated("tooltip " + op.m_sKernel)));
+    list->setToolTip(pageToolTip(COperatorCatalogue::TranslatedRichText("tooltip " + op.m_sKernel)));
 }
 
 int HDRPostProcessingDockWidget::FindOperatorListItemIdx(unsigned id) const
