@@ -110,7 +110,7 @@ bool CFusionProfiles::Load(const QString& path, const std::vector<SMergeOperator
                            const SOperatorDockSettings& base, SOperatorDockSettings* out)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+    if (!CPathGuard::OpenRegular(file)) return false;
     file.close();
     const QSettings settings(CPathGuard::SettingsPath(path), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) return false;

@@ -25,6 +25,7 @@
 #include "CFilmTypePanel.h"
 #include "CGrainPanel.h"
 #include "CHDRAlgorithmPanel.h"
+#include "CPathGuard.h"
 #include "CRetouchPanels.h"
 #include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
@@ -546,7 +547,7 @@ void HDRPostProcessingDockWidget::readAddonFiles()
             continue;
         }
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) continue;
+        if (!CPathGuard::OpenRegular(file)) continue;
         QDomDocument doc;
         QString message;
         int line = 0, column = 0;
