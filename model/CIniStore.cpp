@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "CPathGuard.h"
+
 CIniStore::CIniStore(const QString& path)
-    : m_sPath(path), m_pSettings(std::make_unique<QSettings>(path, QSettings::IniFormat))
+    : m_sPath(path), m_pSettings(std::make_unique<QSettings>(CPathGuard::SettingsPath(path), QSettings::IniFormat))
 {}
 
 CIniStore::~CIniStore() { Sync(); }

@@ -18,7 +18,8 @@ class QSettings;
 
 class CIniStore {
 public:
-    // Opens path; nothing is read or created until a value is asked for or written.
+    // Opens path; nothing is read or created until a value is asked for or written. A path that names a FIFO,
+    // device or socket reads as empty and is never written (logged).
     explicit CIniStore(const QString& path);
     // Writes pending changes (as Sync does).
     ~CIniStore();

@@ -1,8 +1,12 @@
 #include "CPathGuard.h"
 
+#include <iostream>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include "PlatformFile.h"
 
 namespace {
 
@@ -68,4 +72,48 @@ bool CPathGuard::Contains(const QString& folder, const QString& path, bool folde
     if (f.isEmpty() || p.isEmpty()) return false;
     if (p == f) return folderItself;
     return p.startsWith(f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
+}
+
+namespace {
+
+void logSkipped(const QString& path)
+{
+    std::cout << "Skipped, not a regular file: " << path.toLocal8Bit().constData() << std::endl;
+}
+
+}  // namespace
+
+bool CPathGuard::ReadableFile(const QString& path)
+{
+    if (path.isEmpty()) return false;
+    const QByteArray name = QFile::encodeName(path);
+    if (Platform::IsRegularFile(name.constData())) return true;
+    if (QFileInfo::exists(path)) logSkipped(path);
+    return false;
+}
+
+QString CPathGuard::SettingsPath(const QString& path)
+{
+    return QFileInfo::exists(path) && !ReadableFile(path) ? QString() : path;
+}
+
+bool CPathGuard::OpenRegular(QFile& file, QIODevice::OpenMode mode)
+{
+    const QString path = file.fileName();
+    if (path.isEmpty()) return false;
+    int flags = O_RDONLY;
+    if ((mode & QIODevice::ReadWrite) == QIODevice::ReadWrite)
+        flags = O_RDWR;
+    else if (mode & QIODevice::WriteOnly)
+        flags = O_WRONLY;
+    const int fd = Platform::OpenRegularFile(QFile::encodeName(path).constData(), flags);
+    if (fd < 0) {
+        if (errno == EINVAL) logSkipped(path);
+        return false;
+    }
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }

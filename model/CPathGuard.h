@@ -1,8 +1,12 @@
 #pragma once
 // Names and paths that come from files (projects, transfer files) and meet the disk: a name read from a
 // file becomes one plain file name, and a path joined from a folder and a name counts only when it lies
-// inside that folder, symbolic links followed where they exist. Headless; the functions keep no state.
+// inside that folder, symbolic links followed where they exist; and such a path is read only when it names
+// a regular file. Headless; the functions keep no state.
+#include <QIODevice>
 #include <QString>
+
+class QFile;
 
 class CPathGuard {
 public:
@@ -23,4 +27,16 @@ public:
     // absolute; each is taken with the links of its deepest existing entry resolved. A link on the way
     // that leads nowhere is refused: where it points is not known until something is written through it.
     static bool Contains(const QString& folder, const QString& path, bool folderItself = false);
+
+    // Whether path names a regular file, links followed. Every reader of a path that came from a folder
+    // listing, an index, a project or a transfer file asks first: a FIFO would make it wait for ever, a device
+    // such as /dev/zero read without end. An entry of another type is logged on standard output as "Skipped,
+    // not a regular file: " and the path; a missing path is not.
+    static bool ReadableFile(const QString& path);
+    // Opens file (its name set) with mode only when it is a regular file, without waiting on it (the type is
+    // checked before and after the open); false, with the log line of ReadableFile for another type, when not.
+    static bool OpenRegular(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
+    // The file name to give an INI reader (QSettings reads its file when it is made): path, or empty for an
+    // entry that exists and is no regular file (logged), so that it reads as empty and takes no writes.
+    static QString SettingsPath(const QString& path);
 };

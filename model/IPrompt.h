@@ -25,6 +25,9 @@ public:
         QString styleSheet;     // already free of theme codes
         // Where the box's top-left corner goes on the screen (it keeps its size); none: where the toolkit puts it.
         std::optional<QPoint> topLeft;
+        // text and informativeText are rich text, every outside value in them escaped; otherwise both are shown
+        // as plain text, whatever they hold (a file name may look like markup).
+        bool richText = false;
     };
 
     // A file dialog: open one file, open several, name a file to save, or choose a folder.

@@ -2,8 +2,10 @@
 // Positioned reads of one file from several threads at once: each read names its own offset, so
 // the threads share the open file without a common position and without mapping it (a mapping
 // would count the whole file in the process's resident memory). Early writeback of files being
-// written.
+// written. Opening only regular files: a FIFO, device or socket named where a file is expected
+// would make a reader wait for ever or read without end.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,9 +21,49 @@ inline void StartWriteback(int fd, std::int64_t offset, std::int64_t bytes)
     if (fd >= 0 && offset >= 0 && bytes > 0) ::sync_file_range(fd, off_t(offset), off_t(bytes), SYNC_FILE_RANGE_WRITE);
 }
 
+// Whether path names a regular file, links followed; false for folders, FIFOs, devices, sockets
+// and paths that do not exist.
+inline bool IsRegularFile(const char* path)
+{
+    struct stat s;
+    return path != nullptr && ::stat(path, &s) == 0 && S_ISREG(s.st_mode);
+}
+
+// Opens path with flags (O_RDONLY, O_WRONLY or O_RDWR and others; close-on-exec is added) only when
+// it is a regular file, links followed. The type is checked before the open and again on the open
+// descriptor, and the open itself does not wait (a FIFO put there in between is refused at once);
+// the descriptor then blocks as usual. -1 with errno set when the open fails, EINVAL for another
+// type of file.
+inline int OpenRegularFile(const char* path, int flags = O_RDONLY)
+{
+    struct stat s;
+    if (path == nullptr) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (::stat(path, &s) == 0 && !S_ISREG(s.st_mode)) {
+        errno = EINVAL;  // never opened: opening a device can itself have effects
+        return -1;
+    }
+    int fd;
+    do {
+        fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
+
 class ReadOnlyFile {
 public:
-    explicit ReadOnlyFile(const char* path) : m_fd(::open(path, O_RDONLY | O_CLOEXEC)) {}
+    // Only a regular file opens (OpenRegularFile).
+    explicit ReadOnlyFile(const char* path) : m_fd(OpenRegularFile(path, O_RDONLY)) {}
     ~ReadOnlyFile()
     {
         if (m_fd >= 0) ::close(m_fd);

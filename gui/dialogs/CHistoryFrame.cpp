@@ -7,6 +7,7 @@
 
 #include "CHistoryBrowser.h"
 #include "CHistoryStore.h"
+#include "CPathGuard.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ int CHistoryFrame::AddImageToCache(const QString& path)
         m_iCacheNext = (m_iCacheNext + 1) % kCacheSlots;
     }
     QImage image;
-    if (!image.load(path)) image = QImage();
+    // A picture of the store's folder: only a regular file is read (a FIFO would hold the window for ever).
+    if (!CPathGuard::ReadableFile(path) || !image.load(path)) image = QImage();
     m_cache[std::size_t(slot)] = image;
     m_cacheNames[std::size_t(slot)] = path;
     return slot;

@@ -54,7 +54,7 @@ void CRawModuleExposure::UpdateTitle()
         return;
     const QString name = CExposure::ExtractFileName(series->m_vExposures[m_uiSourceIdx]->m_sFileName);
     setTitle(GUI::TruncateString(name, QStringLiteral("..."), font(), width()));
-    setToolTip(GUI::ToolTipHeading(name));
+    setToolTip(GUI::ToolTipHeading(name.toHtmlEscaped()));  // a file name is text, even one that looks like markup
 }
 
 void CRawModuleExposure::mousePressEvent(QMouseEvent* event)

@@ -11,6 +11,7 @@
 
 #include "COptions.h"
 #include "HDRPixmapCreator.h"
+#include "CSealedTextDocument.h"
 #include "OpenCLManager.h"
 #include "Platform.h"
 #include "benchmarkQLabel.h"
@@ -31,6 +32,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent, IBenchmarkKernels* kerne
     m_pViewLabel->m_TachoImage = QImage(QStringLiteral(":/images/Tacho.png"));
     pictureRow->addWidget(m_pViewLabel);
     m_pResultBrowser = new QTextBrowser(this);
+    CSealedTextDocument::Seal(m_pResultBrowser);
     m_pResultBrowser->setReadOnly(true);
     m_pResultBrowser->setFixedSize(400, CBenchmarkRun::kSide);
     m_pResultBrowser->setContextMenuPolicy(Qt::NoContextMenu);

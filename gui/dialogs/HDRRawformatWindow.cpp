@@ -11,6 +11,7 @@
 
 #include "CComboBox.h"
 #include "GuiDrawing.h"
+#include "CSealedTextDocument.h"
 #include "IPrompt.h"
 #include "Platform.h"
 
@@ -82,6 +83,7 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent, IPrompt& prompt, const Q
     connect(m_pProducerComboBox, &QComboBox::currentIndexChanged, this, &HDRRawformatWindow::producerSelected);
 
     m_pTextBrowser = new QTextBrowser(this);
+    CSealedTextDocument::Seal(m_pTextBrowser);
     column->addWidget(m_pTextBrowser, 0);
     m_pTextBrowser->setReadOnly(true);
     m_pTextBrowser->setFixedSize(m_iTextWidth, m_iTextHeight);

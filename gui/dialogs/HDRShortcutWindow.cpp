@@ -11,6 +11,7 @@
 
 #include "CShortcutHelper.h"
 #include "GuiDrawing.h"
+#include "CSealedTextDocument.h"
 #include "Platform.h"
 
 namespace {
@@ -126,6 +127,7 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent, const QSize& screen, const
     RowLayout()->addLayout(column, 0);
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pTextBrowser = new QTextBrowser(this);
+    CSealedTextDocument::Seal(m_pTextBrowser);
     column->addWidget(m_pTextBrowser, 0);
     m_pTextBrowser->setReadOnly(true);
     m_pTextBrowser->setFixedSize(m_iBrowserWidth, m_iBrowserHeight);

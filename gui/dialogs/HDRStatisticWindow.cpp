@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "CSealedTextDocument.h"
 #include "HDRStatistic.h"
 #include "Platform.h"
 
@@ -17,6 +18,7 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget* parent, HDRStatistic* statistic)
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     m_pTextBrowser = new QTextBrowser(this);
+    CSealedTextDocument::Seal(m_pTextBrowser);
     column->addWidget(m_pTextBrowser, 0);
     m_pTextBrowser->setReadOnly(true);
     m_pTextBrowser->setFixedSize(600, 600);

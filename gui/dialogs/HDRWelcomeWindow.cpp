@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "HDRStartupFiles.h"
+#include "CSealedTextDocument.h"
 #include "Platform.h"
 
 HDRWelcomeWindow::HDRWelcomeWindow(const QString& text, const QString& iniPath, QWidget* parent)
@@ -22,6 +23,7 @@ HDRWelcomeWindow::HDRWelcomeWindow(const QString& text, const QString& iniPath, 
     m_sText = text;
 
     m_pTextBrowser = new QTextBrowser(this);
+    CSealedTextDocument::Seal(m_pTextBrowser);
     column->addWidget(m_pTextBrowser, 0);
     m_pTextBrowser->setReadOnly(true);
     m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);

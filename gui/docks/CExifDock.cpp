@@ -11,6 +11,7 @@
 #include "CDocumentSession.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
+#include "CSealedTextDocument.h"
 #include "HDRCollapsible.h"
 
 namespace {
@@ -47,6 +48,7 @@ CExifDock::CExifDock(CDocumentSession& session, IPrompt&, const QString& title, 
         // Headers come from the file (the maker note's names the camera): shown as plain text.
         category->TitleLabel()->setTextFormat(Qt::PlainText);
         auto* browser = new QTextBrowser(this);
+        CSealedTextDocument::Seal(browser);  // the values come from the picture file
         category->AddWidget(browser, true, true);
         browser->setStyleSheet(QStringLiteral("padding-top: 6px;"));
         browser->setOpenLinks(false);

@@ -6,6 +6,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "CSealedTextDocument.h"
+
 CInfoDock::CInfoDock(CDocumentSession&, IPrompt&, const QString& title, QWidget* parent)
     : QDockWidget(title, parent), m_pContent(new QWidget), m_pTextBrowser(new QTextBrowser(m_pContent))
 {
@@ -14,6 +16,7 @@ CInfoDock::CInfoDock(CDocumentSession&, IPrompt&, const QString& title, QWidget*
     auto* layout = new QVBoxLayout(m_pContent);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pTextBrowser);
+    CSealedTextDocument::Seal(m_pTextBrowser);  // operator texts come from add-on packages too
     m_pTextBrowser->setReadOnly(true);
     m_pTextBrowser->setOpenExternalLinks(true);
     m_pTextBrowser->setContextMenuPolicy(Qt::NoContextMenu);
@@ -26,7 +29,10 @@ void CInfoDock::UpdateText(const QString& html)
     m_pTextBrowser->setHtml(html);
 }
 
-void CInfoDock::SetResourceFolder(const QString& folder) { m_pTextBrowser->setSearchPaths({folder}); }
+void CInfoDock::SetResourceFolder(const QString& folder)
+{
+    if (CSealedTextDocument* document = CSealedTextDocument::Of(m_pTextBrowser)) document->SetFolders({folder});
+}
 
 void CInfoDock::EnableFixedSize(bool on)
 {

@@ -619,12 +619,13 @@ bool HDROperatorDockWidget::askYesNo(const QString& title, const QString& text)
     return m_prompt.Ask(q) == 0;
 }
 
-void HDROperatorDockWidget::inform(const QString& title, const QString& text, const QString& style)
+void HDROperatorDockWidget::inform(const QString& title, const QString& text, const QString& style, bool richText)
 {
     IPrompt::SQuestion q;
     q.icon = IPrompt::EIcon::eInformation;
     q.title = title;
     q.text = text;
+    q.richText = richText;
     q.buttons = {tr("Ok")};
     q.escapeButton = 0;
     q.styleSheet = style;

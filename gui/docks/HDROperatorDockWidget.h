@@ -187,7 +187,8 @@ private:
     SOperatorDockSettings loadBase() const;
     void mirrorDeGhost();
     bool askYesNo(const QString& title, const QString& text);
-    void inform(const QString& title, const QString& text, const QString& style);
+    // A box with "Ok"; plain text unless richText (outside values in it escaped).
+    void inform(const QString& title, const QString& text, const QString& style, bool richText = false);
     // Switches preview mode on for a run of merges when the user agrees; true when it was switched here.
     bool offerPreviewMode(const char* title, const char* text);
     void selectProfileByName(const QString& name);

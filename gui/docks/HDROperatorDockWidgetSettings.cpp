@@ -369,20 +369,21 @@ void HDROperatorDockWidget::importFusionProfileClicked()
     for (const QString& line : r.lines) std::printf("%s\n", qPrintable(line));
     QString imported = QStringLiteral("<u>") + tr("Importierte Profile") + QStringLiteral("</u><br/>");
     QString refused = QStringLiteral("<br/><u>") + tr("Nicht importierte Profile") + QStringLiteral("</u><br/>");
-    for (const QString& name : r.imported) imported += QStringLiteral("- ") + name + QStringLiteral("<br/>");
+    for (const QString& name : r.imported)
+        imported += QStringLiteral("- ") + name.toHtmlEscaped() + QStringLiteral("<br/>");
     for (const auto& [name, code] : r.refused)
-        refused += QStringLiteral("- ") + name + QStringLiteral(" (") + tr("Fehlercode") + QStringLiteral(": ") +
-                   QString::asprintf("%d", code) + QStringLiteral(")<br/>");
+        refused += QStringLiteral("- ") + name.toHtmlEscaped() + QStringLiteral(" (") + tr("Fehlercode") +
+                   QStringLiteral(": ") + QString::asprintf("%d", code) + QStringLiteral(")<br/>");
     for (const QString& name : r.existing)
-        refused += QStringLiteral("- ") + name + QStringLiteral(" (") + tr("Profil existiert bereits") +
+        refused += QStringLiteral("- ") + name.toHtmlEscaped() + QStringLiteral(" (") + tr("Profil existiert bereits") +
                    QStringLiteral(")<br/>");
     for (const QString& name : r.failed)
-        refused += QStringLiteral("- ") + name + QStringLiteral(" (") + tr("Kopieren fehlgeschlagen") +
+        refused += QStringLiteral("- ") + name.toHtmlEscaped() + QStringLiteral(" (") + tr("Kopieren fehlgeschlagen") +
                    QStringLiteral(")<br/>");
     QString text;
     if (!r.imported.isEmpty()) text += imported;
     if (!r.refused.isEmpty() || !r.existing.isEmpty() || !r.failed.isEmpty()) text += refused;
-    inform(tr("FusionProfile Import Messagetitle"), text, kLargeButtons);
+    inform(tr("FusionProfile Import Messagetitle"), text, kLargeButtons, true);
     FillFusionProfileComboBox();
     fillMirroredProfiles();
 }

@@ -83,7 +83,9 @@ HDRPositionPicker::HDRPositionPicker(EMode mode, const QString& name, QWidget* p
     row->setSizeConstraint(QLayout::SetFixedSize);
     main->addLayout(row);
     if (mode != eGEOMETRY) {
-        m_pTitle = new QLabel(name, this);
+        m_pTitle = new QLabel(this);
+        m_pTitle->setTextFormat(Qt::PlainText);  // the name may come from an add-on's definition file
+        m_pTitle->setText(name);
         m_pTitle->setStyleSheet("font-size: 11px;");
         row->addWidget(m_pTitle, 1, Qt::AlignLeft | Qt::AlignVCenter);
     }

@@ -25,6 +25,7 @@
 #include "CFilmTypePanel.h"
 #include "CGrainPanel.h"
 #include "CHDRAlgorithmPanel.h"
+#include "CPathGuard.h"
 #include "CRetouchPanels.h"
 #include "CGreyConversionPanel.h"
 #include "CLightEffectPanel.h"
@@ -498,7 +499,7 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
     auto* list = qobject_cast<QListWidget*>(sender());
     if (!list || !item || m_catalogue.Entries().isEmpty()) return;
     const SOperator& op = m_catalogue.Entries()[FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt())].op;
-    list->setToolTip(pageToolTip(COperatorCatalogue::Translated("tooltip " + op.m_sKernel)));
+    list->setToolTip(pageToolTip(COperatorCatalogue::TranslatedRichText("tooltip " + op.m_sKernel)));
 }
 
 int HDRPostProcessingDockWidget::FindOperatorListItemIdx(unsigned id) const
@@ -546,7 +547,7 @@ void HDRPostProcessingDockWidget::readAddonFiles()
             continue;
         }
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) continue;
+        if (!CPathGuard::OpenRegular(file)) continue;
         QDomDocument doc;
         QString message;
         int line = 0, column = 0;

@@ -910,6 +910,7 @@ void HDRPresetsDockWidget::importButtonClicked()
     box.icon = IPrompt::EIcon::eInformation;
     box.title = dockText("Preset Import Messagetitle");
     box.text = report.Text();
+    box.richText = true;  // the report escapes the file names
     box.buttons = {dockText("Ok")};
     box.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
     m_prompt.Ask(box);

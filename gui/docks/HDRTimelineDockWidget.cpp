@@ -294,5 +294,6 @@ QString HDRTimelineDockWidget::previewText(const SItem& item) const
     const QString folder = m_session.RestorePoints().Folder(item.folder);
     const QString png = folder + QStringLiteral("undo.png");
     const QString path = QFileInfo::exists(png) ? png : folder + QStringLiteral("undo.jpg");
-    return "<H3>" + item.caption + "<br/>" + "</H3>" + "<img src = '" + path + "'" + ">";
+    // The caption is text, never markup; the picture is the restore point's own.
+    return "<H3>" + item.caption.toHtmlEscaped() + "<br/>" + "</H3>" + "<img src = '" + path + "'" + ">";
 }

@@ -21,6 +21,7 @@
 #include "CEngineState.h"
 #include "CExifDock.h"
 #include "CExposureDock.h"
+#include "CSealedTextDocument.h"
 #include "CGeometryPainter.h"
 #include "CHistogramDock.h"
 #include "CHistoryView.h"
@@ -178,7 +179,9 @@ const std::array<CWindowRegistry::SEntry, CWindowRegistry::eWindowCount>& CWindo
         dialog(E::eWelcomeWindow, "m_pWelcomeWindow", "createStartScreen",
                [](CDocumentSession&, IPrompt&, QWidget* parent) -> QWidget* {
                    auto* welcome = new HDRWelcomeWindow(QString(), HDRStartupFiles::UserFolder(), parent);
-                   welcome->TextBrowser()->setSearchPaths({imagesFolder()});
+                   // The start page may come from the server: it may show the program's pictures and nothing else.
+                   if (CSealedTextDocument* page = CSealedTextDocument::Of(welcome->TextBrowser()))
+                       page->SetFolders({imagesFolder()});
                    return welcome;
                }),
         {E::eInfoDock, true, "m_pInfoDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"),

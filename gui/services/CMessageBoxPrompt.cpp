@@ -1,6 +1,7 @@
 #include "CMessageBoxPrompt.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -18,8 +19,13 @@ int CMessageBoxPrompt::Ask(const SQuestion& q)
     case EIcon::eNone: box.setIcon(QMessageBox::NoIcon); break;
     }
     box.setWindowTitle(q.title);
+    box.setTextFormat(q.richText ? Qt::RichText : Qt::PlainText);
     box.setText(q.text);
-    if (!q.informativeText.isEmpty()) box.setInformativeText(q.informativeText);
+    if (!q.informativeText.isEmpty()) {
+        box.setInformativeText(q.informativeText);
+        if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            informative->setTextFormat(box.textFormat());
+    }
     if (!q.styleSheet.isEmpty()) box.setStyleSheet(q.styleSheet);
     QList<QPushButton*> buttons;
     for (const QString& text : q.buttons) buttons.append(box.addButton(text, QMessageBox::ActionRole));

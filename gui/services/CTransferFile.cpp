@@ -4,23 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTextDocumentFragment>
 #include <QXmlStreamReader>
 
 #include "CPathGuard.h"
-
-namespace {
-
-// Element texts may carry character entities and tags: the plain text is what counts.
-QString plain(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); }
-
-}  // namespace
 
 CTransferFile CTransferFile::Read(const QString& path)
 {
     QFile file(path);
     QString text;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) text = QString::fromUtf8(file.readAll());
+    if (CPathGuard::OpenRegular(file, QIODevice::ReadOnly | QIODevice::Text)) text = QString::fromUtf8(file.readAll());
     return Parse(text, path);
 }
 
@@ -35,7 +27,9 @@ CTransferFile CTransferFile::Parse(const QString& text, const QString& path)
         if (token == QXmlStreamReader::Invalid) t.m_bInvalidToken = true;
         if (token != QXmlStreamReader::StartElement) continue;
         const QString name = xml.name().toString();
-        auto value = [&xml] { return plain(xml.readElementText(QXmlStreamReader::IncludeChildElements)); };
+        // The XML reader decodes the character references; the text is taken as it is, never as markup (a
+        // markup reader would fetch the style sheets and pictures that a value names).
+        auto value = [&xml] { return xml.readElementText(QXmlStreamReader::IncludeChildElements); };
         if (name == QLatin1String("SourceApplication"))
             t.m_sSourceApplication = value();
         else if (name == QLatin1String("ImageCount"))

@@ -13,7 +13,8 @@
 class CTransferFile {
 public:
     // Reads the file; a file that cannot be opened or parsed gives what was read up to there (at
-    // worst the defaults and no images).
+    // worst the defaults and no images), and so does anything but a regular file. Values are plain
+    // text: the XML character references decoded, child elements' texts joined, nothing read as markup.
     static CTransferFile Read(const QString& path);
     // The same from a text, as if it had been read from path.
     static CTransferFile Parse(const QString& text, const QString& path);

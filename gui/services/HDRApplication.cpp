@@ -440,6 +440,7 @@ void HDRApplication::handleFatalError(bool outOfMemory, const QString& detail)
             m_FatalErrorReporter(text);
         } else {
             QMessageBox box;
+            box.setTextFormat(Qt::PlainText);  // the detail may name files
             box.setText(text);
             box.exec();
         }

@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "CSealedTextDocument.h"
 #include "Platform.h"
 
 namespace {
@@ -19,6 +20,7 @@ QTextBrowser* addTextBox(QVBoxLayout* column, const QString& title, int height, 
     box->setFixedWidth(Platform::kWindowsSizes ? 500 : 520);
     auto* layout = new QVBoxLayout(box);
     auto* text = new QTextBrowser;
+    CSealedTextDocument::Seal(text);
     text->setFixedHeight(height);
     text->setReadOnly(true);
     text->setOpenExternalLinks(true);

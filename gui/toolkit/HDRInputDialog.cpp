@@ -2,6 +2,8 @@
 
 #include <QScrollBar>
 
+#include "CSealedTextDocument.h"
+
 HDRInputDialog::HDRInputDialog(QWidget* parent, const QString& title, const QString& label, const QString& text,
                                const QString& okText, const QString& cancelText)
     : QInputDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
@@ -25,6 +27,7 @@ HDRFileDialog::HDRFileDialog(QWidget* parent, const QString& caption, const QStr
 
 _QTextBrowser::_QTextBrowser(QWidget* parent) : QTextBrowser(parent)
 {
+    CSealedTextDocument::Seal(this);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     setOpenExternalLinks(true);
 }

@@ -11,9 +11,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "CSealedTextDocument.h"
 #include "CStyleSheetCodes.h"
 #include "Platform.h"
 
@@ -95,6 +98,7 @@ HDRProgressWindow::HDRProgressWindow(const QString& title) : QWidget(nullptr), m
     setWindowTitle(title);
 
     m_pLog = new QTextEdit;
+    CSealedTextDocument::Seal(m_pLog);
     m_pLog->setReadOnly(true);
     m_pLog->setFixedHeight(200);
     m_pLog->setStyleSheet(GUI::CStyleSheetCodes::Replace(kLogStyle));
@@ -157,8 +161,17 @@ void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress)
         const QColor colour = sMessage.level == 1   ? QColor(255, 255, 128)
                               : sMessage.level >= 2 ? QColor(255, 128, 128)
                                                     : QColor(128, 255, 128);
-        m_pLog->setTextColor(colour);
-        m_pLog->append(sMessage.text);
+        // A message may name files (a file name may look like markup): it is added as plain text, in its colour,
+        // and the log follows it when it stood at its end.
+        QScrollBar* bar = m_pLog->verticalScrollBar();
+        const bool atEnd = bar->value() >= bar->maximum();
+        QTextCursor end(m_pLog->document());
+        end.movePosition(QTextCursor::End);
+        if (!m_pLog->document()->isEmpty()) end.insertBlock();
+        QTextCharFormat format;
+        format.setForeground(colour);
+        end.insertText(sMessage.text, format);
+        if (atEnd) bar->setValue(bar->maximum());
     }
     if (fOverallProgress > 0.0f) m_pBar->setValue(static_cast<int>(fOverallProgress * 100.0f));
     if (sMessage.level > m_uiHighestLevel) m_uiHighestLevel = sMessage.level;

@@ -17,6 +17,16 @@
 
 namespace {
 
+// A label of a text from an operator definition file (an add-on's too): plain text, never markup that would load
+// the style sheets and pictures it names.
+QLabel* plainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
 constexpr int kNoneEmitted = std::numeric_limits<int>::max();
 const char* const kValueBoxStyle =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
@@ -175,14 +185,14 @@ void HDRSlider::Construct(const QString& name, const QString& lowWord, const QSt
     auto* top = new QHBoxLayout;
     top->setSpacing(0);
     top->setContentsMargins(0, 0, 0, 0);
-    m_pLowLabel = new QLabel(lowWord, this);
+    m_pLowLabel = plainLabel(lowWord, this);
     top->addWidget(m_pLowLabel, 0, Qt::AlignLeft | Qt::AlignBottom);
     if (centred)
         CreateMidAreaCentered(top, name, unit);
     else
         CreateMidArea(top, name, unit);
     if (!midArea) SetMidAreaVisible(false);
-    m_pHighLabel = new QLabel(highWord, this);
+    m_pHighLabel = plainLabel(highWord, this);
     top->addWidget(m_pHighLabel, 0, Qt::AlignRight | Qt::AlignBottom);
     column->addLayout(top);
 
@@ -222,7 +232,7 @@ void HDRSlider::createValueBox()
 void HDRSlider::CreateMidArea(QHBoxLayout* row, const QString& name, const QString& unit)
 {
     m_sName = name;
-    m_pNameLabel = new QLabel(name, this);
+    m_pNameLabel = plainLabel(name, this);
     m_pNameLabel->setMinimumWidth(90);
     m_pNameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(m_pNameLabel);
@@ -231,7 +241,7 @@ void HDRSlider::CreateMidArea(QHBoxLayout* row, const QString& name, const QStri
     row->addWidget(m_pSpinBox);
     row->addSpacing(2);
     m_sUnit = unit;
-    m_pUnitLabel = new QLabel(unit, this);
+    m_pUnitLabel = plainLabel(unit, this);
     m_pUnitLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     row->addWidget(m_pUnitLabel);
 }
@@ -244,7 +254,7 @@ void HDRSlider::CreateMidAreaCentered(QHBoxLayout* row, const QString& name, con
     mid->setSpacing(0);
     mid->setContentsMargins(0, 0, 0, 0);
     mid->addStretch(8);
-    m_pNameLabel = new QLabel(name, this);
+    m_pNameLabel = plainLabel(name, this);
     mid->addWidget(m_pNameLabel, 0, Qt::AlignVCenter);
     m_pLeftSpacer = new QSpacerItem(4, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     mid->addSpacerItem(m_pLeftSpacer);
@@ -253,7 +263,7 @@ void HDRSlider::CreateMidAreaCentered(QHBoxLayout* row, const QString& name, con
     mid->addWidget(m_pSpinBox, 0, Qt::AlignVCenter);
     m_pRightSpacer = new QSpacerItem(4, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     mid->addSpacerItem(m_pRightSpacer);
-    m_pUnitLabel = new QLabel(unit, this);
+    m_pUnitLabel = plainLabel(unit, this);
     mid->addWidget(m_pUnitLabel, 0, Qt::AlignVCenter);
     mid->addStretch(8);
     row->addLayout(mid);

@@ -128,17 +128,26 @@ bool insideFolder(const QString& packageFolder, QString relative)
 // A file-name key of a package: one plain file name.
 bool plainName(const QString& name) { return !name.isEmpty() && CPathGuard::PlainFileName(name) == name; }
 
-// A message box with the single button "Ok"; nothing without a prompt.
-void tell(IPrompt* prompt, IPrompt::EIcon icon, const QString& title, const QString& text)
+// A message box with the single button "Ok"; nothing without a prompt. Plain text unless richText.
+void tell(IPrompt* prompt, IPrompt::EIcon icon, const QString& title, const QString& text, bool richText = false)
 {
     if (!prompt) return;
     IPrompt::SQuestion q;
     q.icon = icon;
     q.title = title;
     q.text = text;
+    q.richText = richText;
     q.buttons = {tr("Ok")};
     q.styleSheet = QString::fromLatin1(kBoxStyle);
     prompt->Ask(q);
+}
+
+// A name from a package as rich text: escaped, and cut at kShownName characters ("...") so that a huge one
+// cannot hold the box up while it is laid out.
+constexpr qsizetype kShownName = 200;
+QString shownName(const QString& name)
+{
+    return name.size() <= kShownName ? name.toHtmlEscaped() : name.left(kShownName).toHtmlEscaped() + "...";
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -617,14 +626,14 @@ void CAddonRegistry::RemoveCommand()
 QString CAddonRegistry::InformationText() const
 {
     if (SlotsInUse() == 0 && m_slImported.isEmpty() && m_slRemoved.isEmpty())
-        return tr("Es konnten keine importierten Addons gefunden werden.");
+        return tr("Es konnten keine importierten Addons gefunden werden.").toHtmlEscaped();
     QString t;
     for (int i = 0; i < kSlots; ++i) {
         if (!InUse(i)) continue;
         const sAddon& a = m_aSlots[size_t(i)];
         t += a.m_bValid && a.m_iStatus == 0 ? QStringLiteral("<font color=\"#5fbf5f\">")
                                             : QStringLiteral("<font color=\"#bf5f5f\">");
-        t += tr("Addon") + " -> " + a.m_sName + " - ";
+        t += tr("Addon") + " -> " + shownName(a.m_sName) + " - ";
         if (a.m_iStatus == eAccepted)
             t += " " + tr("aktiv");
         else if (a.m_iStatus == eIncompatible)
@@ -638,10 +647,10 @@ QString CAddonRegistry::InformationText() const
         t += QStringLiteral("<br/><font color=\"#bfbf5f\">") + tr("NEUSTART erforderlich") +
              QStringLiteral("</font><br/><br/>");
         for (const QString& name : m_slImported)
-            t += QStringLiteral("<font color=\"#5fbf5f\">") + name + " - " + tr("Aktivierung") +
+            t += QStringLiteral("<font color=\"#5fbf5f\">") + shownName(name) + " - " + tr("Aktivierung") +
                  QStringLiteral("</font><br/><br/>");
         for (const QString& name : m_slRemoved)
-            t += QStringLiteral("<font color=\"#bf5f5f\">") + name + " - " + tr("Deaktivierung") +
+            t += QStringLiteral("<font color=\"#bf5f5f\">") + shownName(name) + " - " + tr("Deaktivierung") +
                  QStringLiteral("</font><br/><br/>");
     }
     return t;
@@ -649,5 +658,5 @@ QString CAddonRegistry::InformationText() const
 
 void CAddonRegistry::InfoCommand()
 {
-    tell(m_pPrompt, IPrompt::EIcon::eInformation, tr("Addon Information"), InformationText());
+    tell(m_pPrompt, IPrompt::EIcon::eInformation, tr("Addon Information"), InformationText(), true);
 }

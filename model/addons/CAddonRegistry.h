@@ -126,7 +126,8 @@ public:
     // The removal dialog (in "Addons/"), the question naming the package, then the removal of its package,
     // operator and index files.
     void RemoveCommand();
-    // The rich text of the information box, and the box itself.
+    // The rich text of the information box (every name from a package escaped, a name of more than 200
+    // characters cut there with "..."), and the box itself.
     QString InformationText() const;
     void InfoCommand();
 

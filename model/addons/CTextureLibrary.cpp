@@ -12,6 +12,7 @@
 
 #include "CAddonRegistry.h"
 #include "CEngineSession.h"
+#include "CPathGuard.h"
 #include "MP_DisplayConvert.h"
 #include "MP_Display.h"
 #include "MP_Task.h"
@@ -315,9 +316,9 @@ void CTextureLibrary::readInto(const QString& path, const QString& fileName, uns
 {
     qint64 got = 0;
     QFile file(path);
-    // Only a regular file (a link is followed): a folder or a device is never read.
+    // Only a regular file (a link is followed): a folder, FIFO or device is never read, nor waited for.
     const QFileInfo info(path);
-    const bool readable = info.isFile() && file.open(QIODevice::ReadOnly);
+    const bool readable = CPathGuard::OpenRegular(file);
     if (readable) {
         while (got < bytes) {
             const qint64 n = file.read(reinterpret_cast<char*>(buffer) + got, bytes - got);

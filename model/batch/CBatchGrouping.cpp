@@ -11,6 +11,7 @@
 
 #include "CExposure.h"
 #include "CLoadThread.h"
+#include "CPathGuard.h"
 #include "MP_LuminanceStats.h"
 
 namespace CBatchGrouping {
@@ -50,17 +51,21 @@ QStringList ListCandidates(const QString& folder, bool recursive)
 {
     QStringList files;
     if (folder.isEmpty()) return files;
+    // FIFOs, devices and sockets are no pictures, and reading one would wait for ever or never end: skipped
+    // (logged). A link that leads nowhere stays, and is refused when it is read.
+    const auto keep = [](const QString& path) { return !QFileInfo::exists(path) || CPathGuard::ReadableFile(path); };
     if (recursive) {
         // No FollowSymlinks: a link to a folder is listed as a folder and never entered.
         QDirIterator it(QFileInfo(folder).absoluteFilePath(), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QFileInfo entry = it.nextFileInfo();
-            if (!entry.isDir()) files << entry.filePath();
+            if (!entry.isDir() && keep(entry.filePath())) files << entry.filePath();
         }
     } else {
         const QStringList names = QDir(folder).entryList({QStringLiteral("*.*")}, QDir::Files | QDir::System);
-        for (const QString& name : names) files << folder + QLatin1Char('/') + name;
+        for (const QString& name : names)
+            if (keep(folder + QLatin1Char('/') + name)) files << folder + QLatin1Char('/') + name;
     }
     std::sort(files.begin(), files.end(), CaseInsensitiveGreaterThan);
     return files;

@@ -29,7 +29,7 @@ bool CaseInsensitiveGreaterThan(const QString& a, const QString& b);
 // The candidates of folder, sorted by CaseInsensitiveGreaterThan (descending). recursive: every
 // entry below folder (as an absolute path) that is not a folder; links to folders are not followed,
 // so a link loop ends. Otherwise the plain files of folder whose names contain a dot, as folder +
-// "/" + name. Hidden files are never listed.
+// "/" + name. Hidden files are never listed, nor are FIFOs, devices and sockets (each logged).
 QStringList ListCandidates(const QString& folder, bool recursive);
 
 // Whether path ends with one of extensions (case-insensitive) and, for a non-empty textFilter,

@@ -14,6 +14,7 @@
 
 #include "CExposureSeries.h"
 #include "COptions.h"
+#include "CPathGuard.h"
 #include "CPngExif.h"
 #include "CProgress.h"
 #include "CResultCrop.h"
@@ -76,7 +77,7 @@ using BufferPtr = std::unique_ptr<unsigned short, FreeBuffer>;
 // the path names no image the library reads.
 BitmapPtr loadMaster(const QString& path)
 {
-    if (path.isEmpty()) return nullptr;
+    if (path.isEmpty() || !CPathGuard::ReadableFile(path)) return nullptr;
     const QByteArray name = QFile::encodeName(path);
     FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
     if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(name.constData());

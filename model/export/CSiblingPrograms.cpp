@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "CPathGuard.h"
 #include "Platform.h"
 
 namespace {
@@ -31,7 +32,7 @@ QVector<CSiblingPrograms::SProgram> CSiblingPrograms::Installed(const QString& h
     int largestFamily = 0;
     const QDir familyFolder(homePath + "/" + Platform::kFamilyFolderName);
     for (const QFileInfo& file : familyFolder.entryInfoList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name)) {
-        const QSettings ini(file.filePath(), QSettings::IniFormat);
+        const QSettings ini(CPathGuard::SettingsPath(file.filePath()), QSettings::IniFormat);
         SEntry e;
         e.program.application = ini.value("Application").toString();
         e.program.name = ini.value("Display_Name").toString();
@@ -65,12 +66,12 @@ bool CSiblingPrograms::IsProgramFile(const QString& path)
 
 QString CSiblingPrograms::Selected(const QString& settingsPath)
 {
-    const QSettings settings(settingsPath + "selectedexternal.ini", QSettings::IniFormat);
+    const QSettings settings(CPathGuard::SettingsPath(settingsPath + "selectedexternal.ini"), QSettings::IniFormat);
     return settings.value("Selected").toString();
 }
 
 void CSiblingPrograms::SetSelected(const QString& settingsPath, const QString& name)
 {
-    QSettings settings(settingsPath + "selectedexternal.ini", QSettings::IniFormat);
+    QSettings settings(CPathGuard::SettingsPath(settingsPath + "selectedexternal.ini"), QSettings::IniFormat);
     settings.setValue("Selected", name);
 }

@@ -8,6 +8,8 @@
 #include <FreeImage.h>
 #include <QFile>
 
+#include "CPathGuard.h"
+
 namespace {
 
 constexpr quint16 kExifPointer = 34665;
@@ -87,7 +89,7 @@ class CTiffMetadata::CFileReader {
 public:
     explicit CFileReader(const QString& path) : m_file(path)
     {
-        if (!m_file.open(QIODevice::ReadOnly)) return;
+        if (!CPathGuard::OpenRegular(m_file)) return;
         const QByteArray header = m_file.read(8);
         if (header.size() != 8 || (!header.startsWith("II") && !header.startsWith("MM"))) return;
         m_big = header[0] == 'M';

@@ -17,6 +17,7 @@
 #include <QStorageInfo>
 
 #include "CIniStore.h"
+#include "CPathGuard.h"
 #include "CProgress.h"
 #include "CProjectFile.h"
 #include "CSafeFile.h"
@@ -87,7 +88,7 @@ bool CRestorePoints::WriteThumbnail(int i, const unsigned short* rgb) const
 bool CRestorePoints::ReadThumbnail(const QString& folder, unsigned short* rgb)
 {
     QFile file(folder + "/undo.dat");
-    if (!rgb || !file.open(QIODevice::ReadOnly)) return false;
+    if (!rgb || !CPathGuard::OpenRegular(file)) return false;
     file.read(reinterpret_cast<char*>(rgb), kThumbBytes);  // a short file fills only the start
     return true;
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include "CDecoderProcess.h"
+#include "CPathGuard.h"
 #include "CProgress.h"
 #include "CheckedDecode.h"
 #include "CTiffExifReader.h"
@@ -46,6 +47,8 @@ FIBITMAP* CLoadThread::LoadChecked(int format, const QString& path, int flags)
 int CLoadThread::ReadableFormat(const QString& path)
 {
     CheckedDecode::InstallMessageHandler();
+    // Only a regular file is read: the library would wait on a FIFO for ever and read a device without end.
+    if (!CPathGuard::ReadableFile(path)) return FIF_UNKNOWN;
     const QByteArray name = QFile::encodeName(path);
     FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
     if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(name.constData());

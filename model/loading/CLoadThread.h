@@ -29,7 +29,7 @@ public:
     // the header does not tell, -1 for a header no picture can have.
     static qint64 DecodedBytesFromHeader(int format, const QString& path, int flags);
     // The image format of a file from its content, else from its name; -1 (FIF_UNKNOWN) when
-    // neither gives one the library can read.
+    // neither gives one the library can read, and for anything but a regular file (logged).
     static int ReadableFormat(const QString& path);
     // The EXIF orientation of a bitmap (1..8), 0 without the tag.
     static int ExifOrientation(FIBITMAP* bitmap);

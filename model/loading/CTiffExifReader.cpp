@@ -6,6 +6,8 @@
 #include <FreeImage.h>
 #include <QFile>
 
+#include "CPathGuard.h"
+
 namespace {
 
 constexpr unsigned kExifIfdTag = 0x8769;
@@ -52,7 +54,7 @@ public:
     explicit TiffFile(const QString& path) : m_file(path) {}
     bool open()
     {
-        if (!m_file.open(QIODevice::ReadOnly)) return false;
+        if (!CPathGuard::OpenRegular(m_file)) return false;
         char header[4];
         if (m_file.read(header, 4) != 4) return false;
         if (header[0] == 'I' && header[1] == 'I')

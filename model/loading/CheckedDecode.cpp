@@ -12,6 +12,8 @@
 
 #include <FreeImage.h>
 
+#include "PlatformFile.h"
+
 namespace CheckedDecode {
 
 namespace {
@@ -36,8 +38,13 @@ void libraryMessage(FREE_IMAGE_FORMAT format, const char* message)
 std::vector<char> readHead(const char* path, std::size_t bytes)
 {
     std::vector<char> head(bytes);
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return {};
+    const int fd = Platform::OpenRegularFile(path);
+    if (fd < 0) return {};
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return {};
+    }
     head.resize(std::fread(head.data(), 1, bytes, f));
     std::fclose(f);
     return head;
@@ -143,6 +150,7 @@ long long DecodedBytes(const SHeader& header)
 
 long long DecodedBytesFromHeader(int format, const char* path, int flags)
 {
+    if (!Platform::IsRegularFile(path)) return -1;  // a FIFO or device is no picture, and the library would wait on it
     SHeader header;
     switch (format) {
     case FIF_PBM:
@@ -190,6 +198,7 @@ bool RefusedBySize(int format, const char* path, int flags, std::uint64_t budget
 FIBITMAP* Decode(int format, const char* path, int flags)
 {
     InstallMessageHandler();
+    if (!Platform::IsRegularFile(path)) return nullptr;
     t_libraryMessages = 0;
     FIBITMAP* bitmap = FreeImage_Load(FREE_IMAGE_FORMAT(format), path, flags);
     if (bitmap && t_libraryMessages > 0) {

@@ -6,6 +6,7 @@
 
 #include "CIniFloatVariants.h"
 #include "CMergePresets.h"
+#include "CPathGuard.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ SOperatorDockSettings CFusionProfiles::Read(const QSettings& settings, const std
 
 bool CFusionProfiles::Save(const QString& path, const SOperatorDockSettings& s, const std::vector<SMergeOperator>& ops)
 {
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(CPathGuard::SettingsPath(path), QSettings::IniFormat);
     Write(settings, s, ops, EKeys::eProfile);
     return CIniFloatVariants::Apply(settings);
 }
@@ -109,9 +110,9 @@ bool CFusionProfiles::Load(const QString& path, const std::vector<SMergeOperator
                            const SOperatorDockSettings& base, SOperatorDockSettings* out)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+    if (!CPathGuard::OpenRegular(file)) return false;
     file.close();
-    const QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(CPathGuard::SettingsPath(path), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) return false;
     *out = Read(settings, ops, base);
     return true;
@@ -119,7 +120,7 @@ bool CFusionProfiles::Load(const QString& path, const std::vector<SMergeOperator
 
 int CFusionProfiles::Compatibility(const QString& path)
 {
-    const QSettings s(path, QSettings::IniFormat);
+    const QSettings s(CPathGuard::SettingsPath(path), QSettings::IniFormat);
     // 64 bits: a major of 22 or more overflows 32 bits and could pass as an older version.
     long long number = 0;
     if (s.contains(QStringLiteral("VersionMajor")))

@@ -7,6 +7,7 @@
 
 #include "CBackgroundRemoval.h"
 #include "CIniFloatVariants.h"
+#include "CPathGuard.h"
 #include "CProjectFile.h"
 #include "CSafeFile.h"
 #include "CSaveJournal.h"
@@ -54,7 +55,7 @@ CSePa_ProjectData::ESaved CSePa_ProjectData::tSave(CSePa_MaskContainer& masks, C
                                                    const QString& dataFolder)
 {
     return writeFolder(dataFolder, [&](const QString& pending) {
-        QSettings settings(SettingsFilepath(pending), QSettings::IniFormat);
+        QSettings settings(CPathGuard::SettingsPath(SettingsFilepath(pending)), QSettings::IniFormat);
         settings.setValue(ID_FILE_VERSION_MAJOR, kVersionMajor);
         settings.setValue(ID_FILE_VERSION_MINOR, kVersionMinor);
         Helper::WriteLine(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
@@ -129,7 +130,7 @@ CSePa_ProjectData::ELoaded CSePa_ProjectData::tLoad(CSePa_MaskContainer& masks, 
     const auto named = [unread](const QString& path) {
         if (unread) *unread << STR_DIR_NAME + QLatin1Char('/') + QFileInfo(path).fileName();
     };
-    QSettings settings(file, QSettings::IniFormat);
+    QSettings settings(CPathGuard::SettingsPath(file), QSettings::IniFormat);
     const int major = settings.value(ID_FILE_VERSION_MAJOR, -1).toInt();
     const int minor = settings.value(ID_FILE_VERSION_MINOR, -1).toInt();
     Helper::WriteLine(

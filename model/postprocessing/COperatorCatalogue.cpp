@@ -65,7 +65,7 @@ COperatorCatalogue::SControl readControl(const QDomElement& e, EParameterType ki
     c.kind = kind;
     c.row = row;
     c.shown = isShown(e);
-    c.tooltip = readTranslated(e, "tooltip");
+    c.tooltip = COperatorCatalogue::TranslatedRichText(e.attribute("tooltip"));
     c.name = readTranslated(e, "name");
     switch (kind) {
     case eSLIDER:
@@ -307,6 +307,12 @@ QString COperatorCatalogue::Translated(const QString& text)
     if (text.isEmpty()) return text;
     // Keys are the source texts as written (UTF-8, as the translation files hold them).
     return QCoreApplication::translate(kContext, text.toUtf8().constData());
+}
+
+QString COperatorCatalogue::TranslatedRichText(const QString& text)
+{
+    const QString translated = Translated(text);
+    return translated == text ? text.toHtmlEscaped() : translated;
 }
 
 QString COperatorCatalogue::AddonPath(const QString& userFolder, const QString& name)

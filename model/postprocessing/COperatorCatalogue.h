@@ -33,7 +33,7 @@ public:
         EParameterType kind = eSLIDER;
         int row = 0;            // the kernel's parameter row
         bool shown = false;     // visible="1" and version at most 2
-        QString name, tooltip;  // translated
+        QString name, tooltip;  // translated; tooltip is rich text (TranslatedRichText)
         // Sliders.
         bool isRadius = false, hasTexture = false;
         QString style, low, high;  // translated
@@ -115,6 +115,9 @@ public:
     static quint32 OperatorId(const QString& kernel);
     // The translation of a definition text in the context of the definition files; the text itself without one.
     static QString Translated(const QString& text);
+    // The same as rich text: the translation as it is (the program's own, which may hold markup), a text without
+    // one (an add-on's own) escaped.
+    static QString TranslatedRichText(const QString& text);
 
     // The add-on file of an add-on table name: userFolder (with its closing "/") + "Addons/xml/" + name. Names
     // that are empty, absolute or would leave that folder give an empty string.

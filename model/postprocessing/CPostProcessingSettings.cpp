@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "CPostProcessing.h"
+#include "CPathGuard.h"
 #include "IPostProcessingEnvironment.h"
 
 namespace {
@@ -29,7 +30,7 @@ class CaseInsensitiveIni {
 public:
     explicit CaseInsensitiveIni(const QString& path)
     {
-        QSettings settings(path, QSettings::IniFormat);
+        QSettings settings(CPathGuard::SettingsPath(path), QSettings::IniFormat);
         for (const QString& key : settings.allKeys()) m_values.insert(key.toLower(), settings.value(key));
         // Top-level group names: the first component of every key that has one.
         QStringList groups;
@@ -70,7 +71,7 @@ QString operatorGroupName(int index) { return QStringLiteral("Operator_%1").arg(
 
 bool CPostProcessing::ToSettings(bool asUserPreset)
 {
-    QSettings settings(m_sSettingsPath, QSettings::IniFormat);
+    QSettings settings(CPathGuard::SettingsPath(m_sSettingsPath), QSettings::IniFormat);
     settings.clear();
     const bool becomesUser = asUserPreset && m_sCategory != QLatin1String("user");
     const quint32 stamp = becomesUser ? static_cast<quint32>(QDateTime::currentSecsSinceEpoch()) : m_uiTimeStamp;

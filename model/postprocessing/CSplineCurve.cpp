@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <cmath>
 
+#include "CPathGuard.h"
 #include "CPickerValues.h"
 
 unsigned CSplineCurve::MatchingPreset(unsigned family, const float* values)
@@ -22,7 +23,7 @@ unsigned CSplineCurve::MatchingPreset(unsigned family, const float* values)
 
 int CSplineCurve::Read(const QString& path, float* values)
 {
-    const QSettings file(path, QSettings::IniFormat);
+    const QSettings file(CPathGuard::SettingsPath(path), QSettings::IniFormat);
     int read = 0;
     for (int n = 1; n <= kPoints; ++n) {
         const QString xKey = QString("x%1").arg(n), yKey = QString("y%1").arg(n);
@@ -40,7 +41,7 @@ int CSplineCurve::Read(const QString& path, float* values)
 
 bool CSplineCurve::Write(const QString& path, const float* values, std::ostream& out)
 {
-    QSettings file(path, QSettings::IniFormat);
+    QSettings file(CPathGuard::SettingsPath(path), QSettings::IniFormat);
     for (int n = 1; n <= kPoints; ++n) {
         const float x = values[2 * (n - 1)], y = values[2 * (n - 1) + 1];
         file.setValue(QString("x%1").arg(n), QVariant::fromValue(x));

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSettings>
 
+#include "CPathGuard.h"
 #include "CPresetFolders.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr const char* kIdentityKeys[] = {"TimeStamp", "DisplayName", "Category"}
 // The keys of a preset file's general section, by their lower-case names.
 QHash<QString, QVariant> generalKeys(const QString& path)
 {
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(CPathGuard::SettingsPath(path), QSettings::IniFormat);
     QHash<QString, QVariant> keys;
     for (const QString& key : settings.childKeys()) keys.insert(key.toLower(), settings.value(key));
     return keys;

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "CPathGuard.h"
+
 namespace {
 
 // Regular files of folder (links excluded) matching any of patterns, sorted by name.
@@ -38,7 +40,7 @@ QString CPresetProjectCopies::FileNameOf(const QString& path)
 
 quint32 CPresetProjectCopies::TimeStampOf(const QString& path)
 {
-    const QSettings ini(path, QSettings::IniFormat);
+    const QSettings ini(CPathGuard::SettingsPath(path), QSettings::IniFormat);
     return static_cast<quint32>(ini.value(QStringLiteral("TimeStamp")).toLongLong());
 }
 

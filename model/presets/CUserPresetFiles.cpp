@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "CPathGuard.h"
 #include "CPostProcessing.h"
 #include "CPresetFolders.h"
 
@@ -42,7 +43,7 @@ QString CUserPresetFiles::Copy(const CPostProcessing& preset, const QString& nam
 QString CUserPresetFiles::Import(const QString& source, QString* error) const
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
+    if (!CPathGuard::OpenRegular(in)) {
         if (error) *error = in.errorString();
         return QString();
     }

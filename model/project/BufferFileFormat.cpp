@@ -19,6 +19,7 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include "CPathGuard.h"
 #include "FastDeflate.h"
 #include "PlatformFile.h"
 
@@ -453,7 +454,7 @@ bool Read(const QString& path, void* dest, std::size_t bytes, bool* compressed)
 {
     if (!dest && bytes) return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!CPathGuard::OpenRegular(file)) return false;
     const qint64 size = file.size();
     if (size < 0) return false;
     const auto usize = static_cast<std::size_t>(size);

@@ -11,6 +11,7 @@
 #include "CBackgroundRemoval.h"
 #include "CIniFloatVariants.h"
 #include "CIniStore.h"
+#include "CPathGuard.h"
 #include "CProgress.h"
 #include "CSafeFile.h"
 #include "CSaveJournal.h"
@@ -97,7 +98,7 @@ bool CProjectFile::Write(const QString& path, const SFrame& frame, const STimeli
     const QString pending = path + kPendingSuffix;
     QFile::remove(pending);
     {
-        QSettings settings(pending, QSettings::IniFormat);
+        QSettings settings(CPathGuard::SettingsPath(pending), QSettings::IniFormat);
         settings.clear();
         settings.setValue("Version", kVersion);
         settings.setValue("PostProcessing", frame.postProcessing);
@@ -167,7 +168,7 @@ CProjectFile::SOpened CProjectFile::ReadFrame(const QString& path)
     recoverInterruptedSave(path, names);
     if (!QFileInfo(path).isFile() || !QFileInfo(names.dataFolder).isDir()) return opened;
 
-    const QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(CPathGuard::SettingsPath(path), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
         opened.status = EStatus::eDamaged;
         return opened;
@@ -210,7 +211,7 @@ bool CProjectFile::LoadParticipants(const QString& path)
     CProgress::OpenCategory(10);
     CProgress::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
     CProgress::AddMessage(10, 0.001f);
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(CPathGuard::SettingsPath(path), QSettings::IniFormat);
     return IProject::Load(settings, SProjectPaths(path).dataFolder);
 }
 

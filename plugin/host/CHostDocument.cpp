@@ -8,6 +8,8 @@
 #include <iterator>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A document of at most 1 GiB: larger test pictures are refused instead of allocated.
@@ -109,6 +111,12 @@ std::int16_t CHostDocument::HostImageMode() const
 bool CHostDocument::Read(const std::string& path, std::int32_t planesWanted, std::int32_t depthWanted,
                          CHostDocument& document, std::string& error)
 {
+    // Only a regular file is read: a FIFO would make the open wait for ever, a device read without end.
+    struct stat s {};
+    if (::stat(path.c_str(), &s) == 0 && !S_ISREG(s.st_mode)) {
+        error = "not a regular file: " + path;
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot open " + path;

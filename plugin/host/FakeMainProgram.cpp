@@ -6,6 +6,7 @@
 //   BRELVIO_FAKE_RESULT  "mirror": the exported image with every row reversed, header unchanged;
 //                        "bad-header": a result whose header names another size; unset or anything else: none
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@ namespace {
 
 std::string readAll(const std::string& path)
 {
+    struct stat s {};
+    if (::stat(path.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return std::string();  // a FIFO would never end
     std::ifstream file(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }

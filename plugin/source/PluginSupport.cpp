@@ -18,6 +18,9 @@ void requirePointer(const void* p)
     if (p == nullptr) throw eBadParameter;
 }
 
+// The one line the filter writes for a path it does not open.
+void logSkipped(const char* path) { std::fprintf(stderr, "Brelvio filter: skipped, not a regular file: %s\n", path); }
+
 bool isAbsoluteFolder(const char* path)
 {
     struct stat s {};
@@ -134,14 +137,33 @@ bool tOpenFile(std::int32_t& file, const char* path, bool create, bool write)
 {
     requirePointer(path);
     if (path[0] == cTRAILING_ZERO) throw eBadParameter;
-    int flags = O_CLOEXEC | (write ? O_WRONLY : O_RDONLY);
+    // Only a regular file: a FIFO, device or socket in its place would make the open or the reads wait for ever
+    // or never end. Its type is checked before the open and on the open file, and the open itself never waits.
+    struct stat s {};
+    file = -1;
+    if (::stat(path, &s) == 0 && !S_ISREG(s.st_mode)) {
+        logSkipped(path);
+        return false;
+    }
+    int flags = O_CLOEXEC | O_NONBLOCK | (write ? O_WRONLY : O_RDONLY);
     // A created file is the filter's own: a link planted in its place is never followed.
     if (create) flags |= O_CREAT | O_TRUNC | O_NOFOLLOW;
     do {
         file = ::open(path, flags, 0600);
     } while (file < 0 && errno == EINTR);
-    if (file < 0) file = -1;
-    return file >= 0;
+    if (file < 0) {
+        file = -1;
+        return false;
+    }
+    if (::fstat(file, &s) != 0 || !S_ISREG(s.st_mode)) {
+        logSkipped(path);
+        ::close(file);
+        file = -1;
+        return false;
+    }
+    const int status = ::fcntl(file, F_GETFL);
+    if (status >= 0) ::fcntl(file, F_SETFL, status & ~O_NONBLOCK);
+    return true;
 }
 
 bool SafeCloseFile(std::int32_t& file)

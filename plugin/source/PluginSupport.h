@@ -88,7 +88,8 @@ std::size_t tPointerDiff(const void* a, const void* b);
 
 namespace _sys {
 // Opens the path: create (create when missing, truncate, mode 0600, never through a symbolic link), write
-// (write only, else read only). The file is -1 on failure.
+// (write only, else read only). Only a regular file opens: a FIFO, device or socket is refused at once (one line
+// on standard error). The file is -1 on failure.
 bool tOpenFile(std::int32_t& file, const char* path, bool create, bool write);
 bool SafeCloseFile(std::int32_t& file);
 bool tReadFile(std::int32_t file, void* buffer, std::size_t count);

@@ -1,8 +1,10 @@
 // The information dock offscreen: the saved text, the sizes of its places with fixed size on and
-// off, the start screen's scroll bars, and the close report.
+// off, the start screen's scroll bars, the close report, and texts (an add-on's too) that name a FIFO or
+// /dev/zero.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -11,6 +13,7 @@
 
 #include "CDocumentSession.h"
 #include "CInfoDock.h"
+#include "HostileRichTexts.h"
 #include "ScriptedPrompt.h"
 
 namespace {
@@ -97,4 +100,25 @@ TEST(InfoDock, TheStartScreenHidesItsScrollBars)
     const QScrollBar* bar = f.dock->TextBrowser()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), int(bar->maximum() * 0.5));
+}
+
+TEST(InfoDock, TextsNamingFilesLoadNone)
+{
+    Fixture f;
+    const std::filesystem::path hostile = (f.dir.path() + "/hostile").toStdString();
+    ASSERT_TRUE(OddFiles::MakeHostileFolder(hostile));
+    f.dock->SetResourceFolder(f.dir.path());  // the program's pictures: the hostile entries lie below it
+    f.window.show();
+    for (const OddFiles::SHostileText& c : OddFiles::HostileRichTexts(hostile)) {
+        SCOPED_TRACE(c.name);
+        OddFiles::OpenWatch watch(hostile, {hostile / "fifo.css"});
+        QElapsedTimer clock;
+        clock.start();
+        f.dock->UpdateText(c.text);
+        f.dock->TextBrowser()->document()->size();
+        f.window.grab();
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_TRUE(watch.Opened().empty()) << *watch.Opened().begin();
+        EXPECT_FALSE(watch.ReleasedAReader()) << "the FIFO was opened";
+    }
 }

@@ -1,24 +1,31 @@
-// The program's prompt: the message box it shows answers Escape with the question's escape button; the
-// file dialog it opens speaks the program's language.
+// The program's prompt: the message box it shows answers Escape with the question's escape button and shows
+// its text as plain text unless the question is rich text; the file dialog it opens speaks the program's
+// language.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 #include <QWidget>
 
 #include "BrelvioTestPaths.h"
+#include "CAddonRegistry.h"
+#include "CIniStore.h"
 #include "CMessageBoxPrompt.h"
+#include "HostileRichTexts.h"
 #include "ProgramLanguage.h"
 
 namespace {
@@ -39,7 +46,107 @@ void pressInBox(Qt::Key key, bool* stayedOpen)
     });
 }
 
+// The main text and text format of the box once it is open (laid out and painted); then closes it.
+void readBox(QString* text, Qt::TextFormat* format)
+{
+    QTimer::singleShot(100, [text, format] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        QTest::qWait(50);
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            *text = label->text();
+            *format = label->textFormat();
+        }
+        box->buttons().first()->click();
+    });
+}
+
+class HostileFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_folder = QDir(m_dir.path()).canonicalPath() + "/hostile";
+        ASSERT_TRUE(OddFiles::MakeHostileFolder(Path("")));
+    }
+    std::filesystem::path Path(const char* name) const { return (m_folder + "/" + name).toStdString(); }
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+};
+
 }  // namespace
+
+TEST_F(HostileFolder, PlainQuestionsShowTheirTextAsItIs)
+{
+    QWidget parent;
+    CMessageBoxPrompt prompt(&parent);
+    for (const OddFiles::SHostileText& c : OddFiles::HostileRichTexts(Path(""))) {
+        SCOPED_TRACE(c.name);
+        OddFiles::OpenWatch watch(Path(""), {Path("fifo.css")});
+        IPrompt::SQuestion q;
+        q.title = QStringLiteral("Warnung");
+        q.text = c.text;  // as a message naming a file of that name would hold it
+        q.buttons = {QStringLiteral("Ok")};
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QElapsedTimer clock;
+        clock.start();
+        readBox(&shown, &format);
+        prompt.Ask(q);
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(shown, c.text);
+        EXPECT_TRUE(watch.Opened().empty()) << *watch.Opened().begin();
+        EXPECT_FALSE(watch.ReleasedAReader());
+    }
+}
+
+// Installed add-ons whose names are markup: the information box (rich text) shows each name as it is and
+// opens nothing.
+TEST_F(HostileFolder, AddonInformationShowsNamesAsTheyAre)
+{
+    const QString settings = m_dir.path() + "/settings/";
+    ASSERT_TRUE(QDir().mkpath(settings + "Addons"));
+    QStringList names;
+    int i = 0;
+    for (const OddFiles::SHostileText& c : OddFiles::HostileRichTexts(Path(""))) names << c.text;
+    names << "<img src=" + m_folder + "/zero.png>" + QString(50 << 20, QLatin1Char('a'));
+    for (const QString& name : names) {
+        // A package of another family: listed as incompatible, nothing of it installed.
+        CIniStore package(settings + QStringLiteral("Addons/p%1.qladdon").arg(i++));
+        package.SetValue("Addon/name", name);
+        package.SetValue("Addon/family", 1);
+        ASSERT_TRUE(package.Sync());
+    }
+    QWidget parent;
+    CMessageBoxPrompt prompt(&parent);
+    CAddonRegistry registry(settings);
+    registry.SetLog([](const QString&) {});
+    registry.SetPrompt(&prompt);
+    registry.AddonLoadAllInformation();
+    ASSERT_EQ(registry.SlotsInUse(), names.size());
+
+    OddFiles::OpenWatch watch(Path(""), {Path("fifo.css")});
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QElapsedTimer clock;
+    clock.start();
+    readBox(&shown, &format);
+    registry.InfoCommand();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(format, Qt::RichText);
+    EXPECT_TRUE(watch.Opened().empty()) << *watch.Opened().begin();
+    EXPECT_FALSE(watch.ReleasedAReader());
+    QTextDocument document;  // what the box showed, as text (nothing in it names a resource any more)
+    document.setHtml(shown);
+    const QString text = document.toPlainText();
+    for (const QString& name : names) {
+        // A name of 50 MB shows its first 200 characters.
+        const QString shownName = name.size() > 200 ? name.left(200) + "..." : name;
+        EXPECT_TRUE(text.contains("Addon -> " + shownName + " - ")) << shownName.toStdString();
+    }
+}
 
 TEST(CMessageBoxPrompt, EscapeAnswersWithTheEscapeButton)
 {

@@ -2,8 +2,9 @@
 // it may name (inside the folder that holds it).
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include "CExposureSeries.h"
 #include "CHandOverState.h"
 #include "CTransferFile.h"
+#include "OddFiles.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -44,8 +46,7 @@ TEST_F(TransferFileTest, ReadsEveryElementWhereverItStands)
                     "<PluginType>FILTER</PluginType><ImageCount>2</ImageCount><ImportPath>" +
                     in +
                     "</ImportPath><SourcePath>/docs</SourcePath></General><ImageList><Image0000>a.ppm</Image0000>"
-                    "<Deep><Image0001>b &amp;amp; "
-                    "&lt;i&gt;c&lt;/i&gt;.ppm</Image0001></Deep><Image0002>c.ppm</Image0002></ImageList>"
+                    "<Deep><Image0001>b &amp;amp; c.ppm</Image0001></Deep><Image0002>c.ppm</Image0002></ImageList>"
                     "<ExportPath>" +
                     in + "</ExportPath><ExportImage>result.ppm</ExportImage><Other>x</Other></Root>")
                 .toUtf8());
@@ -58,7 +59,8 @@ TEST_F(TransferFileTest, ReadsEveryElementWhereverItStands)
     EXPECT_EQ(t.m_sExportPath, in);
     EXPECT_EQ(t.m_sSourcePath, "/docs/");
     EXPECT_EQ(t.m_sExportImage, "result.ppm");
-    EXPECT_EQ(t.m_slImages, QStringList({in + "/a.ppm", in + "/b & c.ppm"}));  // Image0002 is beyond the count
+    // A file name that holds "&amp;" keeps it: the value is text, decoded once. Image0002 is beyond the count.
+    EXPECT_EQ(t.m_slImages, QStringList({in + "/a.ppm", in + "/b &amp; c.ppm"}));
     EXPECT_TRUE(t.m_slRefused.isEmpty());
     EXPECT_FALSE(t.m_bInvalidToken);
 }
@@ -315,5 +317,85 @@ TEST_F(TransferFileTest, OnlyAFilterTransferFileStartsAFilterRun)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CTransferFile::StartsFilterRun(c.message), c.filterRun);
+    }
+}
+
+// Values that a markup reader would take as links, style sheets and pictures naming a FIFO, /dev/zero, a file of the
+// folder, and a value of 50 MB: each one is read as the text it is, at once, and no file but the transfer file
+// itself is opened.
+TEST_F(TransferFileTest, ValuesAreTextThatOpensNothing)
+{
+    const std::filesystem::path hostile = (m_root + "/transfer/hostile").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(hostile.string())));
+    const std::filesystem::path fifo = hostile / "fifo.css", zero = hostile / "zero.png", file = hostile / "back.png";
+    ASSERT_TRUE(OddFiles::MakeFifo(fifo));
+    ASSERT_TRUE(OddFiles::LinkToDevZero(zero));
+    QFile(QString::fromStdString(file.string())).open(QIODevice::WriteOnly);
+    const QString F = QString::fromStdString(fifo.string()), Z = QString::fromStdString(zero.string()),
+                  T = QString::fromStdString(file.string());
+    struct Case {
+        const char* name;
+        QString value;
+    };
+    const Case cases[] = {
+        {"style-sheet link to /dev/zero", "<link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\">x"},
+        {"style-sheet link to a FIFO", "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + F + "\">x"},
+        {"@import of a FIFO", "<style>@import url(\"" + F + "\");</style>x"},
+        {"picture by a link to /dev/zero", "<img src=\"" + Z + "\">"},
+        {"picture of the folder", "<img src=" + T + ">"},
+        {"file:// background", "<body background=\"file://" + T + "\">x</body>"},
+        {"table background of a FIFO", "<table background=\"" + F + "\"><tr><td>x</td></tr></table>"},
+        {"style background", "<div style=\"background-image: url(" + F + ")\">x</div>"},
+        {"entities", "&amp; &lt;b&gt; &nbsp; &#65;"},
+        {"50 MB", QString(50 << 20, QLatin1Char('a')) + "<img src=\"" + Z + "\">"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // As the plug-in writes it: "&", "<" and ">" as character references.
+        QString written = c.value;
+        written.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
+        QFile lif(Lif());
+        ASSERT_TRUE(lif.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // The value of 50 MB as the application only.
+        const QString other = c.value.size() > 1000 ? QString("x") : written;
+        lif.write(("<?xml version=\"1.0\"?>\n<Data><General><SourceApplication>" + written +
+                   "</SourceApplication>\n<PluginType>" + other +
+                   "</PluginType>\n<ImageCount>1</ImageCount>\n"
+                   "<Image0000>" +
+                   other + "</Image0000></General></Data>\n")
+                      .toUtf8());
+        lif.close();
+        OddFiles::OpenWatch watch(hostile, {fifo});
+        QElapsedTimer clock;
+        clock.start();
+        const CTransferFile t = CTransferFile::Read(Lif());
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_TRUE(t.m_sSourceApplication == c.value) << "read as markup";
+        if (c.value.size() <= 1000) EXPECT_TRUE(t.m_sPluginType == c.value);
+        EXPECT_TRUE(t.Description().contains("SourceApplication: " + c.value));
+        EXPECT_TRUE(watch.Opened().empty()) << *watch.Opened().begin();
+        EXPECT_FALSE(watch.ReleasedAReader());
+    }
+}
+
+TEST_F(TransferFileTest, OnlyARegularFileIsRead)
+{
+    const std::filesystem::path folder = (m_root + "/transfer").toStdString();
+    ASSERT_TRUE(OddFiles::MakeFifo(folder / "fifo.lif"));
+    ASSERT_TRUE(OddFiles::LinkToDevZero(folder / "zero.lif"));
+    OddFiles::BoundSocket socket(folder / "socket.lif");
+    ASSERT_TRUE(socket.Bound());
+    for (const char* name : {"fifo.lif", "zero.lif", "socket.lif"}) {
+        SCOPED_TRACE(name);
+        OddFiles::OpenWatch watch(folder, {folder / "fifo.lif"});
+        QElapsedTimer clock;
+        clock.start();
+        const QString path = m_root + "/transfer/" + name;
+        const CTransferFile t = CTransferFile::Read(path);
+        EXPECT_FALSE(CTransferFile::StartsFilterRun(path));
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(t.m_iImageCount, 19);
+        EXPECT_TRUE(t.m_slImages.isEmpty());
+        EXPECT_FALSE(watch.ReleasedAReader());
     }
 }

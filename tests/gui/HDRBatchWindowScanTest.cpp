@@ -1,10 +1,12 @@
 // The batch window's scan offscreen: the source folder's validation and its dialog, the log lines and
 // filters of a scan, the order of the series, fixed groups with a picture too small, stops and rescans
 // while images load (another grouping, another folder), the progress of the loading, damaged files
-// among good ones, and real brackets of make_bracket.py grouped automatically in a folder with umlauts.
+// among good ones, FIFOs, devices and sockets skipped, and real brackets of make_bracket.py grouped
+// automatically in a folder with umlauts.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -25,6 +27,7 @@
 #include "CExposureSeries.h"
 #include "HDRBatchWindow.h"
 #include "ModelTestSupport.h"
+#include "OddFiles.h"
 #include "ResourcesInit.h"
 #include "ScriptedPrompt.h"
 #include "SharedData.h"
@@ -367,6 +370,37 @@ TEST(HDRBatchWindowScan, DamagedAndUnreadableFilesAreSkippedWithALogLineAndTheRe
         EXPECT_EQ(s.Series(), V({{"good0.jpg", "good1.jpg", "good2.jpg", "locked.jpg"}}));
     else
         EXPECT_EQ(s.Series(), V({{"good0.jpg", "good1.jpg", "good2.jpg"}}));
+}
+
+// A FIFO named like a picture used to hold the scan for ever; a link to /dev/zero and a socket are no pictures
+// either. Each is skipped with a log line, in the folder and below it, and the pictures beside them are grouped.
+TEST(HDRBatchWindowScan, FifosDevicesAndSocketsAreSkippedWithALogLineAndTheRestIsGrouped)
+{
+    for (const bool recursive : {false, true}) {
+        SCOPED_TRACE(recursive ? "recursive" : "folder only");
+        Scan s;
+        TestSupport::TempDir dir;
+        writeJpegs(dir.path(), "good", 3);
+        ASSERT_TRUE(OddFiles::MakeFifo(dir.file("x.jpg")));
+        ASSERT_TRUE(OddFiles::LinkToDevZero(dir.file("zero.jpg")));
+        OddFiles::BoundSocket socket(dir.file("socket.jpg"));
+        ASSERT_TRUE(socket.Bound());
+        OddFiles::OpenWatch watch(dir.path(), {dir.file("x.jpg")});
+        s.window.RecursiveCheckBox()->setChecked(recursive);
+        s.Grouping(9);
+        QElapsedTimer clock;
+        clock.start();
+        const std::string out = s.Load(q(dir.path()));
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_FALSE(watch.ReleasedAReader()) << "the FIFO was opened";
+        EXPECT_EQ(watch.Opened().count("x.jpg"), 0u);
+        EXPECT_NE(out.find("Batchfiles before Extension Filter: 3\n"), std::string::npos) << out;
+        for (const char* odd : {"x.jpg", "zero.jpg", "socket.jpg"}) {
+            SCOPED_TRACE(odd);
+            EXPECT_EQ(count(out, "Skipped, not a regular file: " + dir.file(odd).string() + "\n"), 1) << out;
+        }
+        EXPECT_EQ(s.Series(), (std::vector<std::vector<std::string>>{{"good0.jpg", "good1.jpg", "good2.jpg"}}));
+    }
 }
 
 TEST(HDRBatchWindowScan, ThreeRealBracketsTenMinutesApartAreGroupedAutomaticallyIntoThreeSeries)

@@ -613,8 +613,9 @@ TEST_F(MainWindowTest, TheStartPagesShowTheirPictureAndTheExamplesAreReachable)
         ASSERT_TRUE(dock->Text().contains("<img src=\"../images/back.png\"")) << dock->Text().toStdString();
         auto* browser = dock->findChild<QTextBrowser*>();
         ASSERT_NE(browser, nullptr);
+        // What the page shows: the resource its document gives (a sealed one, which reads the data folder).
         const QByteArray bytes =
-            browser->loadResource(QTextDocument::ImageResource, QUrl("../images/back.png")).toByteArray();
+            browser->document()->resource(QTextDocument::ImageResource, QUrl("../images/back.png")).toByteArray();
         EXPECT_FALSE(QImage::fromData(bytes).isNull());
     }
     // The welcome window greets with the start page, and every picture its page names is found.
@@ -629,7 +630,7 @@ TEST_F(MainWindowTest, TheStartPagesShowTheirPictureAndTheExamplesAreReachable)
         const QString source = m.next().captured(1);
         SCOPED_TRACE(source.toStdString());
         const QByteArray bytes =
-            welcome->TextBrowser()->loadResource(QTextDocument::ImageResource, QUrl(source)).toByteArray();
+            welcome->TextBrowser()->document()->resource(QTextDocument::ImageResource, QUrl(source)).toByteArray();
         EXPECT_FALSE(QImage::fromData(bytes).isNull());
     }
     // Its page lies on the start page's light background, whatever the theme: its text must stand out on it.

@@ -1,10 +1,12 @@
 // The welcome window offscreen: the "Fenster immer anzeigen" box from and to welcome.ini (the
-// checksum key of the same file untouched), appending to the page, and which links are opened.
+// checksum key of the same file untouched), appending to the page, which links are opened, and a page
+// (it may come from the server) that names a FIFO or /dev/zero.
 #include "HDRWelcomeWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -13,6 +15,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "HostileRichTexts.h"
 
 namespace {
 
@@ -81,4 +84,25 @@ TEST(HDRWelcomeWindow, AppendKeepsThePageAndOnlyWebLinksAreOpened)
                              "http://update.brelvio.example/x", "smb://host/share"})
         emit w.TextBrowser()->anchorClicked(QUrl(link));
     EXPECT_EQ(opened, QList<QUrl>({QUrl("https://www.brelvio.example/tips"), QUrl("http://update.brelvio.example/x")}));
+}
+
+TEST(HDRWelcomeWindow, APageNamingFilesLoadsNone)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path hostile = (dir.path() + "/hostile").toStdString();
+    ASSERT_TRUE(OddFiles::MakeHostileFolder(hostile));
+    for (const OddFiles::SHostileText& c : OddFiles::HostileRichTexts(hostile)) {
+        SCOPED_TRACE(c.name);
+        OddFiles::OpenWatch watch(hostile, {hostile / "fifo.css"});
+        QElapsedTimer clock;
+        clock.start();
+        CapturedOutput out;
+        HDRWelcomeWindow w("<body bgcolor=\"#b0b0c0\">" + c.text, dir.path() + "/", nullptr);
+        w.AppendText(c.text);
+        w.TextBrowser()->document()->size();
+        w.grab();
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_TRUE(watch.Opened().empty()) << *watch.Opened().begin();
+        EXPECT_FALSE(watch.ReleasedAReader()) << "the FIFO was opened";
+    }
 }

@@ -1,12 +1,20 @@
-// Names and paths from files: plain file names, names taken in a folder, and whether a path lies inside a
-// folder with links followed and links that lead nowhere refused.
+// Names and paths from files: plain file names, names taken in a folder, whether a path lies inside a folder
+// with links followed and links that lead nowhere refused, and that the readers of such paths read regular files
+// only: a FIFO, a link to /dev/zero and a socket are skipped at once with a log line.
 #include "CPathGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <FreeImage.h>
 
+#include "BufferFileFormat.h"
+#include "CIniStore.h"
+#include "CLoadThread.h"
+#include "CheckedDecode.h"
+#include "OddFiles.h"
 #include "TestSupport.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -94,3 +102,58 @@ TEST(CPathGuard, LongNamesAreFittedToTheFileSystemsLimitKeepingTheirTail)
     }
 }
 
+TEST(PathGuard, ReadersTakeRegularFilesOnly)
+{
+    TestSupport::TempDir dir;
+    const QString root = QString::fromStdString(dir.path().string());
+    ASSERT_TRUE(OddFiles::MakeFifo(dir.file("fifo.ini")));
+    ASSERT_TRUE(OddFiles::LinkToDevZero(dir.file("zero.ini")));
+    OddFiles::BoundSocket socket(dir.file("socket.ini"));
+    ASSERT_TRUE(socket.Bound());
+    {
+        CIniStore ini(root + "/plain.ini");
+        ini.SetValue("a", 1);
+        ASSERT_TRUE(ini.Sync());
+    }
+    ASSERT_TRUE(QFile::link(root + "/plain.ini", root + "/linked.ini"));
+    struct Case {
+        const char* name;
+        bool regular;
+    };
+    const Case cases[] = {
+        {"fifo.ini", false}, {"zero.ini", false}, {"socket.ini", false}, {"plain.ini", true}, {"linked.ini", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = root + "/" + c.name;
+        OddFiles::OpenWatch watch(dir.path(), {dir.file("fifo.ini")});
+        QElapsedTimer clock;
+        clock.start();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(CPathGuard::ReadableFile(path), c.regular);
+        QFile file(path);
+        EXPECT_EQ(CPathGuard::OpenRegular(file), c.regular);
+        file.close();
+        EXPECT_EQ(CIniStore(path).Value("a").toInt(), c.regular ? 1 : 0);
+        // Pictures and buffer files by the same path: refused at once, never decoded.
+        EXPECT_EQ(CLoadThread::ReadableFormat(path), FIF_UNKNOWN);
+        EXPECT_EQ(CheckedDecode::DecodedBytesFromHeader(FIF_PPM, QFile::encodeName(path).constData(), 0), -1);
+        EXPECT_EQ(CheckedDecode::Decode(FIF_PPM, QFile::encodeName(path).constData(), 0), nullptr);
+        char buffer[16];
+        EXPECT_FALSE(BufferFileFormat::Read(path, buffer, sizeof(buffer)));
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_FALSE(watch.ReleasedAReader()) << "the FIFO was opened";
+        if (!c.regular) {
+            EXPECT_NE(out.find("Skipped, not a regular file: " + path.toStdString() + "\n"), std::string::npos) << out;
+            EXPECT_TRUE(watch.Opened().empty()) << *watch.Opened().begin();
+        }
+        // Nothing is written in its place either. Not tried through the link to the device: a fault there
+        // would replace the machine's /dev/zero when the tests run as root.
+        if (!c.regular && std::string(c.name) != "zero.ini") {
+            CIniStore ini(path);
+            ini.SetValue("a", 2);
+            EXPECT_FALSE(ini.Sync());
+        }
+    }
+    EXPECT_EQ(CIniStore(root + "/plain.ini").Value("a").toInt(), 1);
+}

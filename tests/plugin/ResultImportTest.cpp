@@ -1,12 +1,16 @@
 // The import of the main program's result image into the host document: which files are taken and which leave
 // the document untouched, the conversion of each mode and depth against numpy, files cut inside the header, and
-// the whole start call handing a result back.
+// the whole start call handing a result back, or leaving a FIFO, a device or a socket in its place.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <sstream>
 
+#include "OddFiles.h"
 #include "PluginGlobals.h"
 #include "PluginHostFixture.h"
 #include "PluginImport.h"
@@ -240,4 +244,48 @@ TEST_F(ResultImportTest, TheStartCallTakesTheResultTheMainProgramLeaves)
     EXPECT_EQ(Run({1, 2, 3}), (std::vector<std::int16_t>{0, 0, filterReadErr}));
     m_host.SetAbortHook(nullptr);
     EXPECT_EQ(m_host.Document().samples, document.samples);
+}
+
+// What lies where the result is expected may be no file at all: a FIFO used to hold the host for ever. The start
+// call finishes at once, leaves the document as it was and reports success, as when nothing was handed back.
+TEST_F(ResultImportTest, AResultThatIsNoRegularFileIsLeftAlone)
+{
+    CHostDocument document = CHostDocument::Make(3, 1, 3, 8);
+    document.samples = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const fs::path result = ExportFolder() / "Unknown_Processed.ppm";
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+    };
+    std::unique_ptr<OddFiles::BoundSocket> socket;
+    const Case cases[] = {
+        {"FIFO", [&] { return OddFiles::MakeFifo(result); }},
+        {"link to /dev/zero", [&] { return OddFiles::LinkToDevZero(result); }},
+        {"socket",
+         [&] {
+             socket = std::make_unique<OddFiles::BoundSocket>(result);
+             return socket->Bound();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_host.SetDocument(document);
+        bool made = false;
+        m_host.SetAbortHook([&](int) {
+            if (made) return;
+            std::error_code ignored;
+            fs::remove(result, ignored);
+            made = c.make();
+        });
+        OddFiles::OpenWatch watch(ExportFolder(), {result});
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Run({1, 2, 3, 4, 5}), (std::vector<std::int16_t>{0, 0, 0, 0, 0}));
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        m_host.SetAbortHook(nullptr);
+        EXPECT_TRUE(made);
+        EXPECT_LT(elapsed, std::chrono::seconds(5));
+        EXPECT_FALSE(watch.ReleasedAReader()) << "the FIFO was opened";
+        EXPECT_EQ(m_host.Document().samples, document.samples);
+        EXPECT_TRUE(fs::is_regular_file(ExportFolder() / "Data.lif"));
+    }
 }

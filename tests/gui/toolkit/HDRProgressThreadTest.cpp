@@ -1,11 +1,14 @@
-// The progress scope and its window, on the offscreen platform.
+// The progress scope and its window, on the offscreen platform; its log shows messages that name files as the
+// text they are.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <thread>
@@ -15,6 +18,7 @@
 
 #include "CStyleSheetCodes.h"
 #include "HDRProgressThread.h"
+#include "HostileRichTexts.h"
 #include "HDRProgressWindow.h"
 #include "MP_Settings.h"
 #include "MP_Task.h"
@@ -225,3 +229,26 @@ TEST_F(HDRProgressThreadTest, WindowsOpenWhereTheUserLeftThem)
 }
 
 // Theme codes resolved as the main window would (a neutral grey theme), so every sheet parses.
+
+TEST_F(HDRProgressThreadTest, MessagesAreTextThatOpensNothing)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path hostile = (dir.path() + "/hostile").toStdString();
+    ASSERT_TRUE(OddFiles::MakeHostileFolder(hostile));
+    HDRProgressThread scope(1, 0);
+    QStringList sent;
+    OddFiles::OpenWatch watch(hostile, {hostile / "fifo.css"});
+    QElapsedTimer clock;
+    clock.start();
+    for (const OddFiles::SHostileText& c : OddFiles::HostileRichTexts(hostile)) {
+        // As a load message names a file of that name.
+        sent << "Load: " + c.text;
+        HDRProgressThread::AddMessage(0, sent.back(), 1);
+    }
+    scope.m_pProgressWindow->Log()->document()->size();
+    scope.m_pProgressWindow->grab();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(scope.m_pProgressWindow->Log()->toPlainText(), sent.join('\n'));
+    EXPECT_TRUE(watch.Opened().empty()) << *watch.Opened().begin();
+    EXPECT_FALSE(watch.ReleasedAReader()) << "the FIFO was opened";
+}
