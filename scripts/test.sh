@@ -71,10 +71,25 @@ if [ "$mode" = tsan ]; then
   #   engine/alignment/MP_Alignment.cpp  run-time dispatch through target_clones: the dispatch
   #       resolver runs while the program is loaded, before the detector's run time is up, and an
   #       instrumented resolver crashes every program at start.
-  #   engine/operators/MP_ColorVibrance.cpp, MP_LocalContour.cpp, MP_Morphology.cpp, MP_WindowLanes.cpp and
-  #       engine/painter/MP_MaskTools.cpp  the same (target_clones); every suite that links the kernel
-  #       table links them.
-  export BRELVIO_TSAN_UNINSTRUMENTED="engine/alignment/MP_Alignment.cpp;engine/operators/MP_ColorVibrance.cpp;engine/operators/MP_LocalContour.cpp;engine/operators/MP_Morphology.cpp;engine/operators/MP_WindowLanes.cpp;engine/painter/MP_MaskTools.cpp"
+  #   engine/operators/MP_Bokeh.cpp, MP_ColorVibrance.cpp, MP_ErrorDiffusion.cpp, MP_GradientTasks.cpp,
+  #       MP_LocalContour.cpp, MP_Morphology.cpp, MP_NonLocalMeans.cpp, MP_ShakeReduction.cpp,
+  #       MP_WindowLanes.cpp and engine/painter/MP_MaskTools.cpp  the same (target_clones); every suite
+  #       that links the kernel table links them, and so does the build's writer of the device row constants.
+  uninstrumented=(engine/alignment/MP_Alignment.cpp engine/painter/MP_MaskTools.cpp)
+  for f in Bokeh ColorVibrance ErrorDiffusion GradientTasks LocalContour Morphology NonLocalMeans ShakeReduction \
+           WindowLanes; do
+    uninstrumented+=("engine/operators/MP_$f.cpp")
+  done
+  # Every engine source that dispatches through target_clones must be in the list.
+  for f in $(grep -rl "target_clones" "$root/engine" --include=*.cpp); do
+    f="${f#"$root"/}"
+    if [[ " ${uninstrumented[*]} " != *" $f "* ]]; then
+      echo "tsan: $f uses target_clones and must be left uninstrumented (scripts/test.sh)" >&2
+      exit 2
+    fi
+  done
+  BRELVIO_TSAN_UNINSTRUMENTED="$(IFS=';'; echo "${uninstrumented[*]}")"
+  export BRELVIO_TSAN_UNINSTRUMENTED
   suites=(MP_TaskTest MP_BlurTest MP_HDRWeightsTest MP_HDRNormalizeTest MP_HDRNeighbourhoodTest MP_DetailMergeTest
           MP_StackingTest MP_FocusStackTest MP_HDRMergeEndToEndTest MP_HDRFusionTest MP_AlignmentTest
           MP_ThresholdBitmapTest MP_DeGhostTest MP_StructureDetectionTest MP_OptimizeEstimatesTest MP_FlipRotateTest
