@@ -622,8 +622,9 @@ TEST(WindowTexts, TheStartScreenShowsItsPictureOfHowToBeginWhole)
     ASSERT_TRUE(start->isVisible());
     auto* browser = start->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
-    const QImage picture =
-        QImage::fromData(browser->loadResource(QTextDocument::ImageResource, QUrl("../images/back.png")).toByteArray());
+    // The picture the page shows: the resource its (sealed) document gives.
+    const QImage picture = QImage::fromData(
+        browser->document()->resource(QTextDocument::ImageResource, QUrl("../images/back.png")).toByteArray());
     ASSERT_FALSE(picture.isNull());
     EXPECT_GE(browser->viewport()->width(), picture.width());
     EXPECT_GE(browser->viewport()->height(), picture.height());
