@@ -44,7 +44,6 @@ const MP_LaneSums& MP_bilateralLaneSums(const MP_BilateralWindow& b, const unsig
     query.stride = colour ? stride : 1;
     query.terms = colour ? MP_LaneTerms::Colour : MP_LaneTerms::Luminance;
     query.floor = MP_BILATERAL_FLOOR;
-    if (b.reach > 0.0f) query.weights = b.weights.against(0);  // the table holds the edge stop
     const int width = b.window.width;
     MP_windowLaneSums(query, x0, width - x0 < MP_OPERATOR_SPAN ? width - x0 : MP_OPERATOR_SPAN, y, row.sums);
     row.call = b.call;

@@ -1,7 +1,6 @@
 #pragma once
 // The bilateral neighbourhood mean of the contrast family: one walk over the radius window whose
-// samples weigh the spatial Gaussian times 1 / (|Ln - L0| / 65535 + 0.01), times the edge stop of
-// MP_LuminanceWeights where the caller gives a reach (local contrast does), summing either the
+// samples weigh the spatial Gaussian times 1 / (|Ln - L0| / 65535 + 0.01), summing either the
 // neighbours' luminance or their three channels. Internal to MP_LocalContrast.cpp,
 // MP_LocalContour.cpp and MP_DenoiseBilateral.cpp.
 //
@@ -30,15 +29,12 @@ struct MP_BilateralWindow {
     MP_LuminanceWeights weights;
     int zoneStart = 0, zoneEnd = 0;  // the middle zone [zoneStart, zoneEnd) of MP_forEachRadiusZone
     unsigned call = 0;               // distinct for every prepared window: keys the lane rows of a call
-    float reach = 0.0f;              // the luminance weights' edge-stopping reach (0: none)
 
     // MP_SUCCESS, MP_OUTOFMEMORY (tables), MP_CANCELLED (a table incomplete: must not be read).
-    // reach: the edge-stopping reach of the luminance weights (MP_LuminanceWeights; 0 for none).
-    int prepare(int width, int height, const MP_Params* params, float reach = 0.0f)
+    int prepare(int width, int height, const MP_Params* params)
     {
         rs = MP_calcRadiusStep(params);
         call = MP_nextBilateralCall();
-        this->reach = reach;
         if (const int status = window.prepare(width, height, rs, params, MP_windowScale(rs.radius, true));
             status != MP_SUCCESS)
             return status;
@@ -49,7 +45,7 @@ struct MP_BilateralWindow {
                 zoneEnd = b;
             }
         });
-        return weights.prepare(MP_BILATERAL_FLOOR, reach);
+        return weights.prepare(MP_BILATERAL_FLOOR);
     }
     bool interior(int x) const { return x >= zoneStart && x < zoneEnd; }
 };

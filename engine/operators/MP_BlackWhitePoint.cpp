@@ -159,17 +159,7 @@ int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsig
                 t = 0.0f;
             }
             const float gain = t / (Y + 0.001f);
-            float* e = s.e + 3 * i;
-            for (int c = 0; c < 3; ++c) e[c] = o[c] * gain;
-            // A channel the gain lifts past white would be clipped alone and hand the hue to the
-            // others (a sky with blue at white turns cyan): instead the channels above the lowest
-            // are compressed towards it until the brightest is 1, which keeps the hue.
-            const float top = std::max(e[0], std::max(e[1], e[2]));
-            if (top > 1.0f) {
-                const float low = std::min(e[0], std::min(e[1], e[2]));
-                const float k = low < 1.0f ? (1.0f - low) / (top - low) : 0.0f;
-                for (int c = 0; c < 3; ++c) e[c] = low < 1.0f ? low + k * (e[c] - low) : 1.0f;
-            }
+            for (int c = 0; c < 3; ++c) s.e[3 * i + c] = o[c] * gain;
         }
     });
 }

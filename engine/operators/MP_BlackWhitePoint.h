@@ -46,10 +46,8 @@ int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* src, uns
 //   Y >= L: t = 0.5 + 0.5 (1 - (Y - L)^2)
 //   Y >= M: u = (Y - M) / (L - M + 0.001), t = 0.5 + 0.5 (1 - (1 - u)^2)
 //   Y >= S: u = (Y - S) / (M - S + 0.001), t = 0.5 u^2
-//   else black; the effect is each channel times g = t / (Y + 0.001). Where that lifts a channel
-//   past 1, with lo and hi the lowest and highest of the lifted channels e, each becomes
-//   lo + (e - lo) (1 - lo) / (hi - lo) (white when lo >= 1): the brightest is 1, the lowest keeps
-//   its value and the hue stays, so no channel clipped alone tints the others.
+//   else black; the effect is each channel times t / (Y + 0.001), each clipped on its own by the
+//   worker (the reduced one at 0..1, the full one after the layer mix).
 // Bytes per pixel 6 and 6; in place allowed. MP_SUCCESS, MP_OUTOFMEMORY (the histogram),
 // MP_CANCELLED, or the argument statuses.
 int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,

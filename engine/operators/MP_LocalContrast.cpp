@@ -23,9 +23,6 @@ constexpr int kTable = 65536;
 constexpr float kUnit = 1.5259022e-05f;  // 1 / 65535 in single precision
 constexpr float kDetailBase = 0.8f;      // details of plain local contrast
 constexpr int kMaskThreshold = 256;      // pixels with a lower detail mask keep their source
-// Edge-stopping reach of the neighbourhood mean: a neighbour 0.15 brighter or darker than the centre
-// counts e^-1 of its plain weight, one across a window's edge (0.5) next to nothing.
-constexpr float kEdgeReach = 0.15f;
 
 inline int tableIndex(float v)
 {
@@ -90,7 +87,7 @@ int runLocalContrast(const Variant& v, int width, int height, unsigned short* sr
     float* curve = MP_temp2_table;  // the show pass reads the curve from there
     MP_BilateralWindow bilateral;
     for (const int status : {MP_maskTable(params->p[v.maskRow], curve), MP_fillContrastPower(power.get(), 1.0f),
-                             bilateral.prepare(width, height, params, kEdgeReach)})
+                             bilateral.prepare(width, height, params)})
         if (status != MP_SUCCESS) return status;
 
     if (const int status = MP_calcPrepareGeometry(width, height, row.geometryRow, params); status != MP_SUCCESS)

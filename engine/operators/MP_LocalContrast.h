@@ -13,9 +13,7 @@
 // private copy; the detail mask of that copy (MP_DetailMask.h with details 0.8, no luminance term,
 // smoothing 20 previewscalingfactor, complemented for sigma < 0) and its 14-bit luminance plane L;
 // the copy is freed. Per pixel with mask m and centre C = L(x, y), mu the bilateral mean of L
-// (MP_BilateralMean.h, each neighbour's weight also times exp(-(|Ln - C| / 65535 / 0.15)^2), so that
-// the far brighter side of an edge does not pull the mean and push a dark rim into the darker side;
-// mu = C when no neighbour is visited), T(i) = (i / 65535)^(1 + 4 i / 65535)
+// (MP_BilateralMean.h; mu = C when no neighbour is visited), T(i) = (i / 65535)^(1 + 4 i / 65535)
 // and F = m / 65535 * curve(C):
 //   m < 256: the source pixel, exactly (reduced task) or through the layer blend (full task);
 //   full task: l0 = C / 65535, d = l0 - mu / 65535, l1 = l0 +- sigma T(trunc(|d| 65535)),

@@ -108,19 +108,15 @@ std::unique_ptr<unsigned short[]> MP_allocLuminancePlane(int width, int height)
         new (std::nothrow) unsigned short[static_cast<std::size_t>(width) * static_cast<std::size_t>(height)]);
 }
 
-int MP_LuminanceWeights::prepare(float floor, float reach)
+int MP_LuminanceWeights::prepare(float floor)
 {
     m_table.reset(new (std::nothrow) float[2 * static_cast<std::size_t>(kCentre)]);
     if (!m_table) return MP_OUTOFMEMORY;
     float* table = m_table.get();
     table[0] = 0.0f;  // a difference of -65536 does not occur
-    const float k = reach > 0.0f ? 1.0f / reach : 0.0f;
     return MP_ForEachBand(kCentre, [&](int i0, int i1, int) {
-        for (int i = i0; i < i1; ++i) {
-            const float d = static_cast<float>(i) * MP_WINDOW_UNIT;
-            const float stop = k > 0.0f ? std::exp(-(d * k) * (d * k)) : 1.0f;
-            table[kCentre + i] = table[kCentre - i] = stop / (d + floor);
-        }
+        for (int i = i0; i < i1; ++i)
+            table[kCentre + i] = table[kCentre - i] = 1.0f / (static_cast<float>(i) * MP_WINDOW_UNIT + floor);
     });
 }
 

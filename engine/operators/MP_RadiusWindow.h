@@ -241,9 +241,7 @@ std::unique_ptr<unsigned short[]> MP_allocLuminancePlane(int width, int height);
 class MP_LuminanceWeights {
 public:
     // MP_SUCCESS, MP_OUTOFMEMORY (the table), MP_CANCELLED (table incomplete: must not be read).
-    // With a reach rho > 0 each weight is also multiplied by exp(-(|Ln - L0| / 65535 / rho)^2), so
-    // that samples across a much brighter or darker edge hardly count.
-    int prepare(float floor, float reach = 0.0f);
+    int prepare(float floor);
     // The weights as seen from centre c (0..65535): row[n] for every neighbour value n (0..65535).
     const float* against(int c) const { return m_table.get() + kCentre - c; }
 

@@ -48,7 +48,7 @@ struct MP_LaneQuery {
     // only: Distances and ColourPower always weigh the difference).
     float floor = 0.0f;
     // With floor > 0 (Colour and Luminance): the luminance-difference weights to take instead of
-    // 1 / (d + floor), 65,536 entries indexed by |Ln - L0| (an edge-stopping MP_LuminanceWeights table).
+    // 1 / (d + floor), 65,536 entries indexed by |Ln - L0| (a table such as MP_LuminanceWeights holds).
     const float* weights = nullptr;
     const float* power = nullptr;  // ColourPower: 65,536 entries indexed by |Ln - L0|; ToneRoot: root
     const float* table = nullptr;  // SignedColour: the centre of a signed-difference table

@@ -6,22 +6,6 @@
 
 namespace {
 
-// Luminance below which a pixel's colour is mostly quantisation noise: an 8-bit JPEG block in the
-// shadows carries an offset of a level or two per channel from its neighbours.
-constexpr float kChromaFloor = 0.01f;
-
-// n = g t, except that where g lifts a dark pixel its offset from grey grows only by g^s with
-// s = l / (l + kChromaFloor): the luminance l gets the whole gain, the colour of near-black
-// pixels keeps about its size instead of turning each block's noise into a saturated patch, and
-// mid-tones (s near 1) keep their colour ratios.
-float3 lift(float g, const MP_TMPixel& p)
-{
-    if (!(g > 1.0f) || !(p.l > 0.0f)) return {g * p.t.r, g * p.t.g, g * p.t.b};
-    const float k = std::pow(g, p.l / (p.l + kChromaFloor));
-    const float y = g * p.l;
-    return {y + k * (p.t.r - p.l), y + k * (p.t.g - p.l), y + k * (p.t.b - p.l)};
-}
-
 struct Fattal : MP_ToneMapMember {
     static constexpr bool kCentreFromColour = true;
     float3 step(const MP_TMPixel& p) const
@@ -31,7 +15,7 @@ struct Fattal : MP_ToneMapMember {
             const float P = std::pow((1.0f / e) * p.M, 0.05f + p.A);
             g = (1.0f - e) + e * (e / p.M) * P;
         }
-        return lift(g, p);
+        return {g * p.t.r, g * p.t.g, g * p.t.b};
     }
 };
 
@@ -48,7 +32,8 @@ struct FattalIterative : MP_ToneMapMember {
     float3 step(const MP_TMPixel& p) const
     {
         const int index = static_cast<int>(p.S1 * (1.0f / p.S0) * MP_UNIT * 65535.0f) & 0xFFFF;
-        return lift(table[index], p);
+        const float g = table[index];
+        return {g * p.t.r, g * p.t.g, g * p.t.b};
     }
 };
 

@@ -221,41 +221,89 @@ TEST(PercentileBlackWhitePoint, ThresholdsFollowTheHistogram)
     }
 }
 
-// A light blue whose blue the gain lifts past white (grey 0.37 at the middle point, white at the
-// highlight point, the blue at t = 0.93, a gain of 1.22): its hue stays, its lowest channel takes the
-// full gain, its blue is white. Clipping each channel on its own moved the hue from 210 to 188
-// degrees; the skylight of the atrium bracket, blue at white in every frame, turned from 202 to 181.
-TEST(PercentileBlackWhitePoint, ColoursLiftedPastWhiteKeepTheirHue)
+// Strong edges, near-black colour noise, a light blue and white: the darkest third noise of 0..700
+// levels per channel, then stripes of 8000 and 30000 two pixels wide, the blue (40000, 52000,
+// 64000), whose blue the gain lifts past white (grey 0.37 at the middle point, white at the
+// highlight point), and a last row of white.
+std::vector<unsigned short> edgesNoiseAndBlue(int w, int h)
 {
-    const int w = 40, h = 30, n = w * h;
-    std::vector<unsigned short> picture(static_cast<std::size_t>(n) * 3, 24000);
-    const unsigned short blue[3] = {40000, 52000, 64000};
-    for (int i = n / 2; i < n; ++i)
-        for (int c = 0; c < 3; ++c) picture[3 * i + c] = i < n * 9 / 10 ? blue[c] : 65535;
+    std::vector<unsigned short> picture(static_cast<std::size_t>(w) * h * 3);
+    unsigned v = 12345u;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned short* px = &picture[(static_cast<std::size_t>(y) * w + x) * 3];
+            for (int c = 0; c < 3; ++c) {
+                v = v * 1103515245u + 12345u;
+                const unsigned short blue[3] = {40000, 52000, 64000};
+                px[c] = y == h - 1         ? 65535
+                        : x < w / 3        ? static_cast<unsigned short>((v >> 16) % 701)
+                        : x < 2 * w / 3    ? ((x / 2) % 2 ? 30000 : 8000)
+                                           : blue[c];
+            }
+        }
+    return picture;
+}
+
+// Every sample is its channel times t / (Y + 0.001), each channel clipped at white on its own
+// (the reduced worker), or that unclipped effect mixed at the layer's opacity and then clipped
+// (the full worker): a colour lifted past white loses some of its hue, as the gain has it.
+TEST(PercentileBlackWhitePoint, EverySampleIsItsChannelTimesTheGainClippedAlone)
+{
+    const int w = 30, h = 18;
+    const std::vector<unsigned short> picture = edgesNoiseAndBlue(w, h);
+    struct Case {
+        const char* name;
+        double s0, s1, s2;
+        float opacity;
+    };
+    const Case cases[] = {
+        {"defaults", 0.0, 0.5, 1.0, 100.0f},
+        {"shadows 0.6, mid-tones 0.4, lights 0.8", 0.6, 0.4, 0.8, 100.0f},
+        {"defaults at 60 % opacity", 0.0, 0.5, 1.0, 60.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PercentPoints q = percentPoints(picture, c.s0, c.s1, c.s2);
+        auto p = KernelRecords::CpuRecord();
+        p->p[0][0] = static_cast<float>(c.s0);
+        p->p[1][0] = static_cast<float>(c.s1);
+        p->p[2][0] = static_cast<float>(c.s2);
+        p->p[3][1] = c.opacity;
+        std::vector<unsigned short> out(picture.size(), 0);
+        std::vector<unsigned short> in = picture;
+        ASSERT_EQ(MP_calcPixelpercentbwpoint(w, h, in.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+        int clipped = 0, largest = 0;
+        for (std::size_t i = 0; i < picture.size(); i += 3) {
+            const double o[3] = {picture[i] / 65535.0, picture[i + 1] / 65535.0, picture[i + 2] / 65535.0};
+            const double Y = 0.299 * o[0] + 0.587 * o[1] + 0.114 * o[2];
+            const double gain = percentTarget(Y, q) / (Y + 0.001);
+            for (int k = 0; k < 3; ++k) {
+                double e = o[k] * gain;
+                if (e > 1.0) ++clipped;
+                if (c.opacity < 100.0f) e = o[k] + (e - o[k]) * (c.opacity / 100.0);
+                const int want = static_cast<int>(65535.0 * std::clamp(e, 0.0, 1.0));
+                largest = std::max(largest, std::abs(want - out[i + k]));
+                ASSERT_NEAR(out[i + k], want, 3) << "pixel " << i / 3 << " channel " << k << ", source "
+                                                 << picture[i + k];
+            }
+        }
+        EXPECT_GT(clipped, 0);  // the case: some channels lifted past white
+    }
+    // The blue itself at the defaults: blue clipped alone, red and green take the full gain.
     const PercentPoints q = percentPoints(picture, 0.0, 0.5, 1.0);
     auto p = KernelRecords::CpuRecord();
-    p->p[0][0] = 0.0f;
     p->p[1][0] = 0.5f;
     p->p[2][0] = 1.0f;
     p->p[3][1] = 100.0f;
     std::vector<unsigned short> out = picture;
     ASSERT_EQ(MP_calcPixelpercentbwpoint(w, h, out.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
-    const auto hue = [](const unsigned short* px) {
-        const double r = px[0], g = px[1], b = px[2];
-        const double mx = std::max({r, g, b}), mn = std::min({r, g, b});
-        return mx == b ? 240.0 + 60.0 * (r - g) / (mx - mn) : mx == g ? 120.0 + 60.0 * (b - r) / (mx - mn) : -1.0;
-    };
-    const unsigned short* got = &out[3 * (n / 2)];
-    const double Y = (0.299 * blue[0] + 0.587 * blue[1] + 0.114 * blue[2]) / 65535.0;
+    const std::size_t at = 3 * (static_cast<std::size_t>(w) - 1);
+    const double Y = (0.299 * 40000 + 0.587 * 52000 + 0.114 * 64000) / 65535.0;
     const double gain = percentTarget(Y, q) / (Y + 0.001);
-    ASSERT_GT(gain * blue[2], 65535.0 * 1.1);  // the case: blue lifted well past white
-    EXPECT_NEAR(hue(got), hue(blue), 1.0);
-    EXPECT_EQ(got[2], 65535);
-    EXPECT_NEAR(got[0], blue[0] * gain, 3.0);
-    const unsigned short* white = &out[3 * (n - 1)];
-    EXPECT_TRUE(white[0] == white[1] && white[1] == white[2]);  // white stays neutral (0.999 of the scale)
-    EXPECT_GT(white[0], 65400);
-    EXPECT_EQ(out[0], out[2]);  // greys stay grey
+    ASSERT_GT(gain * 64000, 65535.0 * 1.1);
+    EXPECT_EQ(out[at + 2], 65535);
+    EXPECT_NEAR(out[at], 40000 * gain, 3.0);
+    EXPECT_NEAR(out[at + 1], 52000 * gain, 3.0);
 }
 
 // More than 2^24 pixels: the highlight target is still reached (integer counts), so the tones keep

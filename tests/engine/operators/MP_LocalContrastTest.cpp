@@ -136,11 +136,13 @@ MP_DetailMaskControls plainControls(const MP_Params& p)
 }
 
 // Local contrast of one picture from its definition; full: the unit-range form, else the 16-bit form.
-Image16 localContrastReference(const Image16& pic, const MP_Params& p, bool full)
+// controls: those of the detail mask (the masked operator's), else the plain operator's.
+Image16 localContrastReference(const Image16& pic, const MP_Params& p, bool full,
+                               const MP_DetailMaskControls* controls = nullptr)
 {
     const float sigma = MP_localContrastStrength(p.p[1][0]);
     MP_DetailMaskPlanes planes;
-    referencePlanes(pic, p, plainControls(p), sigma, planes);
+    referencePlanes(pic, p, controls ? *controls : plainControls(p), sigma, planes);
     const RadiusOf k = radiusOf(p);
     const int W = pic.width, H = pic.height;
     Image16 out = pic;
@@ -154,7 +156,7 @@ Image16 localContrastReference(const Image16& pic, const MP_Params& p, bool full
             window(W, H, p, x, y, k.r, k.s, [&](int xx, int yy, double spatial) {
                 const int J = planes.luminance[static_cast<std::size_t>(yy) * W + xx];
                 const double d = std::abs(J - C) / 65535.0;
-                const double w = spatial * std::exp(-(d / 0.15) * (d / 0.15)) / (d + 0.01);
+                const double w = spatial / (d + 0.01);
                 sw += w;
                 sj += w * J;
             });
@@ -231,53 +233,36 @@ TEST_F(LocalContrast, SplitAndFullTasksFollowTheReference)
     }
 }
 
-// A bright window in a textured wall, at the strength the contrast optimiser gives a grey picture
-// (0.67) and a radius well beyond the window's rim: the wall next to the window keeps the level of
-// the wall far from it. Neighbours across the window's edge used to pull the wall's mean up, and
-// the push away from that mean dug a dark rim: the wall within 12 px of the window came out 7.8 %
-// darker, relative to the input, than the wall far from it (now 0.1 %).
-TEST_F(LocalContrast, NoDarkRimBesideABrightWindow)
+// Strong edges and near-black noise, for both operators and both forms: bars of 2000 and 60000
+// levels, a bright block on near-black colour noise (0..900 levels per channel) and a dark grey
+// ramp. Every neighbour weighs its spatial weight times 1 / (|d| + 0.01), also across the edges.
+TEST_F(LocalContrast, StrongEdgesAndNearBlackNoiseFollowTheReference)
 {
-    const int W = 240, H = 160;
-    const Image16 noise = TestImages::Noise(W, H, 11);
-    const auto inWindow = [](int x, int y) { return x >= 80 && x < 160 && y >= 50 && y < 110; };
-    const Image16 pic = TestImages::Generated(W, H, [&](int x, int y) -> TestImages::Pixel {
-        if (inWindow(x, y)) return {62000, 62500, 63000};
-        const auto v = static_cast<unsigned short>(17000 + noise.at(x, y, 0) % 5000 + ((x / 4 + y / 4) % 2) * 3000);
+    const Image16 noise = TestImages::Noise(36, 28, 5);
+    const Image16 pic = TestImages::Generated(36, 28, [&](int x, int y) -> TestImages::Pixel {
+        if (y < 9) {
+            const auto v = static_cast<unsigned short>((x / 3) % 2 ? 60000 : 2000);
+            return {v, static_cast<unsigned short>(v - 1000), static_cast<unsigned short>(v / 2)};
+        }
+        if (y < 20) {
+            if (x >= 14 && x < 24 && y >= 12 && y < 17) return {58000, 59000, 61000};
+            return {static_cast<unsigned short>(noise.at(x, y, 0) % 901),
+                    static_cast<unsigned short>(noise.at(x, y, 1) % 901),
+                    static_cast<unsigned short>(noise.at(x, y, 2) % 901)};
+        }
+        const auto v = static_cast<unsigned short>(3000 + 250 * x + noise.at(x, y, 0) % 700);
         return {v, v, v};
     });
-    // Distance to the window, in the maximum norm.
-    const auto distance = [](int x, int y) {
-        const int dx = x < 80 ? 80 - x : (x >= 160 ? x - 159 : 0), dy = y < 50 ? 50 - y : (y >= 110 ? y - 109 : 0);
-        return std::max(dx, dy);
-    };
-    for (const float opacity : {100.0f, 99.999f}) {  // the 16-bit and the unit-range form
-        SCOPED_TRACE(opacity);
-        auto p = record(MP_calcPixelLocalContrast, 0.08f, 0.67f, opacity);
-        const Image16 out = run(MP_calcPixelLocalContrast, pic, p.get());
-        double ringIn = 0, ringOut = 0, farIn = 0, farOut = 0;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const int d = distance(x, y);
-                if (d == 0) continue;
-                const double in = pic.at(x, y, 1), o = out.at(x, y, 1);
-                if (d <= 12) {
-                    ringIn += in;
-                    ringOut += o;
-                } else if (d >= 40) {
-                    farIn += in;
-                    farOut += o;
-                }
-            }
-        const double rim = 1.0 - (ringOut / ringIn) / (farOut / farIn);
-        EXPECT_LT(rim, 0.02);
-        // Still local contrast: the wall's texture is stretched, not flattened.
-        double spreadIn = 0, spreadOut = 0;
-        for (int x = 1; x < 60; ++x) {
-            spreadIn += std::abs(pic.at(x, 20, 1) - pic.at(x - 1, 20, 1));
-            spreadOut += std::abs(out.at(x, 20, 1) - out.at(x - 1, 20, 1));
+    for (const Driver driver : {MP_calcPixelLocalContrast, MP_calcPixelMaskLocalContrast}) {
+        const bool masked = driver == MP_calcPixelMaskLocalContrast;
+        for (const float opacity : {100.0f, 99.999f}) {
+            SCOPED_TRACE(testing::Message() << (masked ? "masked" : "plain") << ", opacity " << opacity);
+            auto p = record(driver, 0.05f, 0.7f, opacity);
+            const MP_DetailMaskControls controls = masked ? MP_DetailMaskReadControls(p.get()) : plainControls(*p);
+            const Image16 got = run(driver, pic, p.get());
+            expectClose(got, localContrastReference(pic, *p, opacity < 100.0f, &controls));
+            EXPECT_NE(got.pixels, pic.pixels);
         }
-        EXPECT_GT(spreadOut, 1.8 * spreadIn);  // 2.1 times
     }
 }
 

@@ -1,6 +1,6 @@
 // The window lanes, which sum the radius window sixteen pixels at once, against the pixel-by-pixel
-// walk of MP_RadiusWindow: the bilateral mean of the contrast family (luminance and colour, with plain
-// and edge-stopping range weights, through its per-thread row segments) and the variance denoise's
+// walk of MP_RadiusWindow: the bilateral mean of the contrast family (luminance and colour, through its
+// per-thread row segments) and the variance denoise's
 // signed-difference sums give exactly the walk's sums for every pixel of pictures narrower and wider
 // than a segment, at the borders, on a sampling lattice, and with columns wrapped in panorama mode.
 #include <gtest/gtest.h>
@@ -81,15 +81,13 @@ bool prepareLanes(const Case& c, bool gaussian, MP_RadiusWindow& window, Picture
 
 TEST_F(WindowLanes, BilateralMeanEqualsTheWalkForEveryPixel)
 {
-    // Plain range weights, and the edge-stopping ones local contrast prepares (reach 0.15).
-    for (const float reach : {0.0f, 0.15f})
     for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.name << ", reach " << reach);
+        SCOPED_TRACE(c.name);
         MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
         auto p = KernelRecords::EngineRecord(c.outline);
         p->p[0][0] = c.slider;
         MP_BilateralWindow b;
-        ASSERT_EQ(b.prepare(c.width, c.height, p.get(), reach), MP_SUCCESS);
+        ASSERT_EQ(b.prepare(c.width, c.height, p.get()), MP_SUCCESS);
         const Picture pic = pictureFor(c, p.get());
         const unsigned short* L = pic.plane.data();
         int mismatches = 0;

@@ -191,17 +191,6 @@ double gainTimes(double g, const double* t, double* n)
     for (int k = 0; k < 3; ++k) n[k] = g * t[k];
     return g;
 }
-// The Fattal gain: where it lifts (g > 1) the luminance l takes all of it and the colour offset
-// t - l only g^(l / (l + 0.01)), so the colour of near-black pixels is not blown up.
-void liftTimes(double g, const RefPixel& p, double* n)
-{
-    if (!(g > 1) || !(p.l > 0)) {
-        gainTimes(g, p.t, n);
-        return;
-    }
-    const double k = std::pow(g, p.l / (p.l + 0.01));
-    for (int c = 0; c < 3; ++c) n[c] = g * p.l + k * (p.t[c] - p.l);
-}
 double norm(const double* t) { return std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2] + 0.001); }
 
 struct MemberCase {
@@ -296,7 +285,7 @@ std::vector<MemberCase> memberCases(float p1)
                      MP_calcPixelTMfattal,
                      {false, true, e,
                       [e](const RefPixel& p, double* n) {
-                          liftTimes(p.M > 0 ? (1 - e) + e * std::pow(e / p.M, 0.95 - p.A) : 1 - e, p, n);
+                          gainTimes(p.M > 0 ? (1 - e) + e * std::pow(e / p.M, 0.95 - p.A) : 1 - e, p.t, n);
                       }},
                      3});
     return cases;
@@ -535,90 +524,80 @@ TEST_F(ToneMapFramework, AtriumUsesTheOutputRange)
 
 namespace {
 
-// 8 x 8 blocks in the shadows as a JPEG leaves them: neutral blocks beside blocks one 8-bit level
-// greener or redder, all near black.
-Picture jpegShadowBlocks(int bw, int bh)
+// Strong edges and near-black noise: a third of independent per-channel noise of 0..700 levels,
+// a dark grey third with a bright square, and a third of two-pixel stripes of 8000 and 52000.
+Picture edgesAndShadowNoise(int w, int h)
 {
-    const int levels[4][3] = {{3, 3, 3}, {2, 3, 2}, {3, 3, 2}, {3, 2, 3}};
-    Picture p(static_cast<size_t>(bw) * 8 * bh * 8 * 3);
-    for (int y = 0; y < bh * 8; ++y)
-        for (int x = 0; x < bw * 8; ++x) {
-            const int* v = levels[(x / 8 + 3 * (y / 8)) % 4];
-            for (int c = 0; c < 3; ++c) p[(size_t(y) * bw * 8 + x) * 3 + c] = static_cast<unsigned short>(v[c] * 257);
+    const TestImages::Image16 img = TestImages::Generated(w, h, [w, h](int x, int y) {
+        const auto noise = [x, y](unsigned k, unsigned range) {
+            unsigned v = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u ^ k * 83492791u;
+            v ^= v >> 13;
+            v *= 0x5bd1e995u;
+            v ^= v >> 15;
+            return static_cast<int>(v % range);
+        };
+        int c[3];
+        if (x < w / 3) {
+            for (unsigned k = 0; k < 3; ++k) c[k] = noise(k, 701);
+        } else if (x < 2 * w / 3) {
+            const bool square = y >= h / 3 && y < 2 * h / 3 && x >= w / 3 + 2 && x < 2 * w / 3 - 2;
+            for (unsigned k = 0; k < 3; ++k) c[k] = square ? 60000 - 4000 * int(k) : 3000 + noise(k, 600);
+        } else {
+            const int v = (x / 2) % 2 ? 52000 : 8000;
+            c[0] = v, c[1] = v * 9 / 10, c[2] = v * 7 / 10;
         }
-    return p;
-}
-
-struct BlockMeans {
-    std::vector<double> Y, cb, cr;  // per block: luminance and the two colour offsets
-};
-
-BlockMeans blockMeans(const Picture& p, int bw, int bh, const MP_Params& P)
-{
-    BlockMeans m;
-    for (int by = 0; by < bh; ++by)
-        for (int bx = 0; bx < bw; ++bx) {
-            double r = 0, g = 0, b = 0;
-            for (int y = by * 8; y < by * 8 + 8; ++y)
-                for (int x = bx * 8; x < bx * 8 + 8; ++x) {
-                    const unsigned short* q = &p[(size_t(y) * bw * 8 + x) * 3];
-                    r += q[0] / 65535.0 / 64, g += q[1] / 65535.0 / 64, b += q[2] / 65535.0 / 64;
-                }
-            const double Y = P.lumr * r + P.lumg * g + P.lumb * b;
-            m.Y.push_back(Y);
-            m.cb.push_back(b - Y);
-            m.cr.push_back(r - Y);
-        }
-    return m;
-}
-
-// The largest colour jump between blocks side by side or one above the other.
-double largestJump(const BlockMeans& m, int bw, int bh)
-{
-    double largest = 0;
-    for (int by = 0; by < bh; ++by)
-        for (int bx = 0; bx < bw; ++bx) {
-            const int i = by * bw + bx;
-            for (int j : {bx + 1 < bw ? i + 1 : -1, by + 1 < bh ? i + bw : -1})
-                if (j >= 0) largest = std::max(largest, std::hypot(m.cb[i] - m.cb[j], m.cr[i] - m.cr[j]));
-        }
-    return largest;
+        return TestImages::Pixel{static_cast<unsigned short>(c[0]), static_cast<unsigned short>(c[1]),
+                                 static_cast<unsigned short>(c[2])};
+    });
+    return img.pixels;
 }
 
 }  // namespace
 
-// The Fattal gain lifts near-black regions many times over; lifting each JPEG block's colour
-// offset with them turned the blocks into green and magenta patches. The shadows must still be
-// lifted (by 3 to 5 times here), but the blocks' colour jumps may grow only a little.
-TEST_F(ToneMapFramework, FattalLiftsJpegShadowBlocksWithoutColouringThem)
+// Both Fattal passes scale each channel by their gain, with and without edge protection, also
+// where near-black noise meets strong edges: the plain pass by (1 - e) + e (e / M)^(0.95 - A),
+// the iterative pass by its attenuation table e (e / x)^(15/16) + 1 - e at x = trunc(S1 / S0).
+TEST_F(ToneMapFramework, FattalPassesScaleEveryChannelByTheirGain)
 {
-    struct Case {
-        const char* name;
-        Driver driver;
-        float radius, intensity, light;
-        double minLift;    // block luminance out / in, at least
-        double maxGrowth;  // largest colour jump out / in, at most
-    };
-    const Case cases[] = {
-        {"fattal size-1, intensity 0.7", MP_calcPixelTMfattal, 0.0f, 0.7f, 0.5f, 2.5, 2.0},
-        {"fattal size-1, intensity 1", MP_calcPixelTMfattal, 0.0f, 1.0f, 0.25f, 2.5, 2.0},
-        {"fattal general window", MP_calcPixelTMfattal, 0.02f, 0.7f, 0.5f, 2.5, 2.0},
-        {"iterative contrast", MP_calcPixelTMitercontrast, 0.0f, 0.35f, 0.2f, 1.5, 2.0},
-    };
-    constexpr int bw = 6, bh = 4;
-    const Picture src = jpegShadowBlocks(bw, bh);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto P = record(c.radius, c.intensity, c.light);
-        for (int k = 0; k < 6; ++k) P->p[5][2 * k + 1] = 1.0f;  // the whole effect everywhere
-        Picture out(src.size(), 0);
-        ASSERT_EQ(c.driver(bw * 8, bh * 8, const_cast<unsigned short*>(src.data()), out.data(), 6, 6, P.get()),
-                  MP_SUCCESS);
-        const BlockMeans in = blockMeans(src, bw, bh, *P), res = blockMeans(out, bw, bh, *P);
-        double lift = 1e9;
-        for (size_t i = 0; i < in.Y.size(); ++i) lift = std::min(lift, res.Y[i] / in.Y[i]);
-        const double growth = largestJump(res, bw, bh) / largestJump(in, bw, bh);
-        EXPECT_GE(lift, c.minLift);
-        EXPECT_LE(growth, c.maxGrowth);
+    constexpr int w = 30, h = 18;
+    const Picture src = edgesAndShadowNoise(w, h);
+    const float p1 = 0.7f;
+    const double ePlain = p1 + 0.001, eIter = 0.999 * p1 + 0.001;
+    const RefMember plain{false, true, ePlain, [ePlain](const RefPixel& p, double* n) {
+                              const double e = ePlain;
+                              gainTimes(p.M > 0 ? (1 - e) + e * std::pow(e / p.M, 0.95 - p.A) : 1 - e, p.t, n);
+                          }};
+    const RefMember iterative{false, true, eIter, [eIter](const RefPixel& p, double* n) {
+                                  const double e = eIter, x = std::trunc(p.S1 / p.S0) / 65535.0;
+                                  gainTimes(x > 0 ? e * std::pow(e / x, 15.0 / 16.0) + 1 - e : 1 - e, p.t, n);
+                              }};
+    for (const Setting& s : kSettings) {
+        for (const float protect : {0.5f, 0.0f}) {
+            for (const bool iter : {false, true}) {
+                SCOPED_TRACE(std::string(iter ? "iterative, " : "plain, ") + s.name +
+                             (protect > 0 ? ", edge protection" : ", no edge protection"));
+                auto P = record(s.radius, p1, 0.4f);
+                P->p[6][1] = s.opacity;
+                P->tmedgeprotectmul = protect;
+                const Picture expected = reference(src, w, h, *P, iter ? iterative : plain);
+                Picture in = src, out(src.size(), 0);
+                if (iter) {
+                    std::vector<unsigned short> plane(static_cast<size_t>(w) * h), colmap(src.size());
+                    ASSERT_EQ(MP_ITER_calcPixelTMfattal(w, h, in.data(), out.data(), 6, 6, P.get(), plane.data(),
+                                                        colmap.data()),
+                              MP_SUCCESS);
+                } else {
+                    ASSERT_EQ(MP_calcPixelTMfattal(w, h, in.data(), out.data(), 6, 6, P.get()), MP_SUCCESS);
+                }
+                int largest = 0;
+                size_t where = 0;
+                for (size_t i = 0; i < out.size(); ++i) {
+                    const int d = std::abs(int(out[i]) - int(expected[i]));
+                    if (d > largest) largest = d, where = i;
+                }
+                EXPECT_LE(largest, 3) << "sample " << where << ": pass " << out[where] << ", reference "
+                                      << expected[where] << ", source " << src[where];
+            }
+        }
     }
 }
