@@ -41,7 +41,8 @@ pixels and channels) of every two presets, the nearest of each, and the pairs ne
 
 The hard-scene table measures each picture against the picture the presets start from (the "input",
 else the display form): the deepest tenth (10th percentile), the veil (mean luminance 6-60 px round the
-input's brightest 1 % less what a global power curve of the same median gives there), the steps (lifted
+input's brightest 1 % less what the picture's own global tone curve, the median output at the input's
+brightness, gives there), the steps (lifted
 32 x 32 blocks, flat in the input's darkest third, with fewer distinct 8-bit levels between their 2nd and
 98th percentile than a smooth gradient of that range needs, of all such blocks), the dark noise (the
 sigma-2 high-pass in the flat half of the input's darkest third) and its ratio to the peer's, the tint
@@ -170,10 +171,10 @@ class HardScenes:
         y = luminance(rgb)
         f = {}
         f["p10"] = float(np.quantile(y, 0.1))
-        # A global power curve that gives the input the picture's median.
-        median = max(float(np.median(y)), 1e-4)
-        gamma = np.log(median) / np.log(min(max(self.ref_median, 1e-4), 0.9999))
-        curve_y = np.power(self.ref_y, gamma)
+        # The picture's own global tone curve (the median output in 64 bins of equal count of the input): a
+        # global curve of the same median; the veil is the light the lights' surroundings have beyond it.
+        tone = np.array([np.median(y[self.bins == b]) if np.any(self.bins == b) else 0.0 for b in range(self.bin_count)])
+        curve_y = tone[self.bins]
         f["veil"] = float(y[self.lights_ring].mean() - curve_y[self.lights_ring].mean()) if self.lights_ring.any() else 0.0
         # Steps: a lifted flat block needs as many 8-bit levels as a smooth gradient of its range (2nd to 98th
         # percentile) has.
@@ -203,8 +204,7 @@ class HardScenes:
         corners = [y[:ch, :cw], y[:ch, -cw:], y[-ch:, :cw], y[-ch:, -cw:]]
         f["corner"] = float(np.count_nonzero(y < min(c.mean() for c in corners)) / y.size)
         # Halo: the smoothed deviation from the picture's own global tone curve in the band beside strong edges.
-        tone = np.array([np.median(y[self.bins == b]) if np.any(self.bins == b) else 0.0 for b in range(self.bin_count)])
-        residual = cv2.GaussianBlur((y - tone[self.bins]).astype(np.float32), (0, 0), 2)
+        residual = cv2.GaussianBlur((y - curve_y).astype(np.float32), (0, 0), 2)
         f["halo"] = float(np.abs(residual[self.halo_band]).mean()) if self.halo_band.any() else 0.0
         return f
 
