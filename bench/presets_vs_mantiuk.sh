@@ -96,7 +96,7 @@ figures() {
         pictures+=("$label=$work/$name.$p.tif=$preset")
     done
     wait
-    echo "-- $name"
+    echo "-- $name" | tee -a "$work/figures.txt"
     /usr/bin/python3 "$here/preset_figures.py" $halo "$picture" "${pictures[@]}" | tee -a "$work/figures.txt"
     # The contact sheet of this picture: 8-bit thumbnails labelled with the picture and the preset,
     # eight to a row.
