@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Picture figures of finished HDR pictures, for tuning the post-processing presets.
 
-usage: preset_figures.py INPUT.hdr NAME=PICTURE[=PRESET.ini] [NAME=PICTURE[=PRESET.ini] ...]
+usage: preset_figures.py [--halo] INPUT.hdr NAME=PICTURE[=PRESET.ini] [NAME=PICTURE[=PRESET.ini] ...]
 
 For each finished PICTURE (8- or 16-bit, the same size as INPUT) one line: its luminance (Rec. 709
 weights on the stored values, 0..1) median, 1st-99th percentile spread, RMS contrast (standard
@@ -38,6 +38,26 @@ one ("retinex") a hue shift within 5 degrees, a glow one a glow of at least 0.03
 preset ("weich" or "lowkey" in its tag) may have a spread below 0.75 (down to 0.6). Every preset
 keeps its shadows' saturation gain at most 1.5. Last, the mean absolute difference (0..1, over the
 pixels and channels) of every two presets, the nearest of each, and the pairs nearer than 0.04.
+
+The hard-scene table measures each picture against the picture the presets start from (the "input",
+else the display form): the deepest tenth (10th percentile), the veil (mean luminance 6-60 px round the
+input's brightest 1 % less what the picture's own global tone curve, the median output at the input's
+brightness, gives there), the steps (lifted
+32 x 32 blocks, flat in the input's darkest third, with fewer distinct 8-bit levels between their 2nd and
+98th percentile than a smooth gradient of that range needs, of all such blocks), the dark noise (the
+sigma-2 high-pass in the flat half of the input's darkest third) and its ratio to the peer's, the tint
+(the larger of |mean a*| and |mean b*| where the input is neutral: chroma below 6 and below 0.12 L*) over
+the whole picture and over its darkest third, new white (share with Y >= 0.98 where the input has Y below
+0.85), new one-channel clipping (a channel at 0.998 or more, not all of them, where the input has none),
+the corner share (of the picture darker than its darkest corner patch) and the halo (mean absolute
+deviation, smoothed by sigma 2, from the picture's own tone curve in a band 6-40 px beside the input's
+steepest 3 % of smoothed log luminance) with its ratio to the peer's. Their goals: a night picture (input
+median below 0.05) keeps a median of at most 0.30 instead of 0.35-0.60, a 10th percentile below 0.08 and a
+veil of at most 0.01; every preset keeps the dark noise at most 2x the peer's, new white and new
+one-channel clipping at most 3 %, its corners no darker than the picture's 5th percentile (or 0.8x the
+input's share where the input has them darker), at most 2 % of its lifted flat blocks (and at least one)
+stepped; every colour preset that is not a tint by design ("getönt" in its search tag) the tint and the
+dark tint at most 6; with --halo (before INPUT.hdr) the halo at most the peer's.
 """
 import configparser
 import itertools
@@ -92,20 +112,121 @@ def chroma_jumps(cb, cr):
     return right, down
 
 
+def lab(rgb):
+    """CIE L*a*b* of display values (sRGB)."""
+    return cv2.cvtColor(np.clip(rgb, 0, 1).astype(np.float32), cv2.COLOR_RGB2Lab)
+
+
+def disc(radius):
+    return cv2.getStructuringElement(cv2.MORPH_ELLIPSE, (2 * radius + 1, 2 * radius + 1))
+
+
+def ring(mask, inner, outer):
+    """The pixels between inner and outer pixels away from mask."""
+    m = mask.astype(np.uint8)
+    return (cv2.dilate(m, disc(outer)) > 0) & ~(cv2.dilate(m, disc(inner)) > 0)
+
+
+class HardScenes:
+    """The measures of night, lifted darks, neutral areas, new white and halos against the picture the
+    presets start from (ref, display values 0..1)."""
+
+    def __init__(self, ref):
+        self.ref_y = luminance(ref)
+        self.ref_median = float(np.median(self.ref_y))
+        self.night = self.ref_median < 0.05
+        ref_lab = lab(ref)
+        ref_chroma = np.hypot(ref_lab[..., 1], ref_lab[..., 2])
+        self.ref_clipped = ref.max(axis=2) >= 0.998
+        # Neutral in the input: chroma below 6, and below 6 also when brought to a mid lightness (L* 50): a
+        # tone curve that keeps colour ratios scales chroma with lightness, so a dark warm wall (L* 10,
+        # chroma 5) is not neutral; pure black is left out.
+        self.neutral = (ref_chroma < 6) & (ref_chroma < 0.12 * ref_lab[..., 0]) & (ref_lab[..., 0] >= 0.5)
+        self.dark = self.ref_y <= np.quantile(self.ref_y, 1 / 3)
+        self.dark_neutral = self.dark & self.neutral
+        # Flat dark areas: the half of the darkest third with the least local variation.
+        variation = cv2.GaussianBlur(np.abs(self.ref_y - cv2.GaussianBlur(self.ref_y, (0, 0), 2)), (0, 0), 4)
+        self.dark_flat = self.dark & (variation <= np.quantile(variation[self.dark], 0.5))
+        # 32 x 32 blocks that lie in the darkest third and are flat in the input.
+        h, w = self.ref_y.shape[0] // 32 * 32, self.ref_y.shape[1] // 32 * 32
+        def blocks(a):
+            return a[:h, :w].reshape(h // 32, 32, w // 32, 32).swapaxes(1, 2).reshape(-1, 1024)
+        self.blocks = blocks
+        flat_blocks = (blocks(self.dark).mean(axis=1) >= 0.9) & (blocks(self.dark_flat).mean(axis=1) >= 0.5)
+        self.flat_blocks = flat_blocks
+        self.ref_block_y = blocks(self.ref_y).mean(axis=1)
+        # The lights' surroundings: 6-60 px round the brightest 1 %.
+        self.lights_ring = ring(self.ref_y >= np.quantile(self.ref_y, 0.99), 6, 60)
+        # Strong large-scale edges (the steepest 3 % of the smoothed log luminance) and the band 6-40 px
+        # beside them.
+        log_y = cv2.GaussianBlur(np.log(self.ref_y + 1e-3).astype(np.float32), (0, 0), 4)
+        gradient = np.hypot(cv2.Sobel(log_y, cv2.CV_32F, 1, 0), cv2.Sobel(log_y, cv2.CV_32F, 0, 1))
+        self.halo_band = ring(gradient >= np.quantile(gradient, 0.97), 6, 40)
+        # The picture's own global tone curve: the median output in 64 bins of equal count of the input.
+        edges = np.unique(np.quantile(self.ref_y, np.linspace(0, 1, 65)))
+        self.bins = np.clip(np.searchsorted(edges, self.ref_y, side="right") - 1, 0, max(len(edges) - 2, 0))
+        self.bin_count = len(edges) - 1
+
+    def figures(self, rgb):
+        y = luminance(rgb)
+        f = {}
+        f["p10"] = float(np.quantile(y, 0.1))
+        # The picture's own global tone curve (the median output in 64 bins of equal count of the input): a
+        # global curve of the same median; the veil is the light the lights' surroundings have beyond it.
+        tone = np.array([np.median(y[self.bins == b]) if np.any(self.bins == b) else 0.0 for b in range(self.bin_count)])
+        curve_y = tone[self.bins]
+        f["veil"] = float(y[self.lights_ring].mean() - curve_y[self.lights_ring].mean()) if self.lights_ring.any() else 0.0
+        # Steps: a lifted flat block needs as many 8-bit levels as a smooth gradient of its range (2nd to 98th
+        # percentile) has.
+        lifted = self.flat_blocks & (self.blocks(y).mean(axis=1) > 1.5 * self.ref_block_y + 0.01)
+        stepped = 0
+        for block in np.round(self.blocks(y)[lifted] * 255).astype(np.int32):
+            lo, hi = np.percentile(block, [2, 98])
+            inside = block[(block >= lo) & (block <= hi)]
+            if np.unique(inside).size < int(hi - lo) + 1:
+                stepped += 1
+        f["steps"] = stepped
+        f["lifted"] = int(np.count_nonzero(lifted))
+        high = y - cv2.GaussianBlur(y, (0, 0), 2)
+        f["dark_noise"] = float(high[self.dark_flat].std()) if self.dark_flat.any() else 0.0
+        picture_lab = lab(rgb)
+        def cast(mask):
+            if not mask.any():
+                return 0.0
+            return float(max(abs(picture_lab[..., 1][mask].mean()), abs(picture_lab[..., 2][mask].mean())))
+        f["tint"] = cast(self.neutral)
+        f["dark_tint"] = cast(self.dark_neutral)
+        f["white"] = float(np.count_nonzero((y >= 0.98) & (self.ref_y < 0.85)) / y.size)
+        one_channel = (rgb.max(axis=2) >= 0.998) & (rgb.min(axis=2) < 0.98) & ~self.ref_clipped
+        f["clip"] = float(np.count_nonzero(one_channel) / y.size)
+        # Corners: the share of the picture darker than its darkest corner patch (a tenth of width and height).
+        ch, cw = max(1, y.shape[0] // 10), max(1, y.shape[1] // 10)
+        corners = [y[:ch, :cw], y[:ch, -cw:], y[-ch:, :cw], y[-ch:, -cw:]]
+        f["corner"] = float(np.count_nonzero(y < min(c.mean() for c in corners)) / y.size)
+        # Halo: the smoothed deviation from the picture's own global tone curve in the band beside strong edges.
+        residual = cv2.GaussianBlur((y - curve_y).astype(np.float32), (0, 0), 2)
+        f["halo"] = float(np.abs(residual[self.halo_band]).mean()) if self.halo_band.any() else 0.0
+        return f
+
+
 def main():
-    if len(sys.argv) < 3:
+    args = sys.argv[1:]
+    halo_goal = "--halo" in args
+    if halo_goal:
+        args.remove("--halo")
+    if len(args) < 2:
         print(__doc__)
         return 2
-    radiance = cv2.imread(sys.argv[1], cv2.IMREAD_UNCHANGED)
+    radiance = cv2.imread(args[0], cv2.IMREAD_UNCHANGED)
     if radiance is None:
-        raise SystemExit("cannot read %s" % sys.argv[1])
+        raise SystemExit("cannot read %s" % args[0])
     if radiance.dtype.kind == "f":
         radiance = radiance[..., ::-1].astype(np.float64)
         # The input's own chroma, on a simple global mapping, as the measure of jumps it already has.
         display = np.clip(radiance / np.quantile(luminance(radiance), 0.99), 0, 1) ** (1 / 2.2)
     else:
         # An 8- or 16-bit input (a merged bracket) is already in display form.
-        radiance = read_picture(sys.argv[1])
+        radiance = read_picture(args[0])
         display = radiance
     log_lum = np.log(luminance(radiance) + 1e-6)
     local = cv2.GaussianBlur(np.abs(log_lum - cv2.GaussianBlur(log_lum, (0, 0), 2)), (0, 0), 4)
@@ -133,9 +254,13 @@ def main():
 
     input_shadow_sat, input_shadow_noise = shadow_figures(display)
 
+    # The picture the presets start from is the reference of the hard-scene measures (else the display form).
+    start_item = next((item for item in args[1:] if item.split("=", 1)[0] == "input"), None)
+    hard = HardScenes(read_picture(start_item.split("=", 2)[1]) if start_item else display)
+
     rows = []
     pictures = {}
-    for item in sys.argv[2:]:
+    for item in args[1:]:
         name, path, *ini = item.split("=", 2)
         category, tags = preset_traits(ini[0]) if ini else ("", [])
         rgb = read_picture(path)
@@ -167,7 +292,7 @@ def main():
                          colour=np.quantile(spread_rgb, 0.99), cast=np.hypot(*[(rgb[..., c] - y).mean() for c in (0, 2)]),
                          hue=float(np.median(shift)) if shift.size else 0.0,
                          shadow_sat=shadow_sat / max(input_shadow_sat, 1e-6),
-                         shadow_noise=shadow_noise / max(input_shadow_noise, 1e-6)))
+                         shadow_noise=shadow_noise / max(input_shadow_noise, 1e-6), **hard.figures(rgb)))
 
     peer = next((r for r in rows if r["name"] == "peer"), None)
     start = next((r for r in rows if r["name"] == "input"), None)
@@ -189,7 +314,11 @@ def main():
         verdict = ""
         if r is not peer and r is not start:
             low_key = "weich" in r["tags"] or "lowkey" in r["tags"]
-            goals = [("median", 0.35 <= r["median"] <= 0.60), ("spread", r["spread"] >= (0.6 if low_key else 0.75)),
+            # A night picture (input median below 0.05) stays night: a dark result whose deepest tenth
+            # stays dark and whose lights lay no veil round them.
+            brightness = [("night", r["median"] <= 0.30), ("deep", r["p10"] < 0.08), ("veil", r["veil"] <= 0.01)] \
+                if hard.night else [("median", 0.35 <= r["median"] <= 0.60)]
+            goals = brightness + [("spread", r["spread"] >= (0.6 if low_key else 0.75)),
                      ("blotches", r["blotches"] == 0), ("shadows", r["shadow_sat"] <= 1.5)]
             if natural and r is not natural:
                 kind = r["category"]
@@ -204,6 +333,18 @@ def main():
                     goals.append(("crisp", r["detail"] >= 1.1 * natural["detail"]))
             if r["category"] == "monochrome":
                 goals.append(("colour", r["colour"] < 0.01))
+            # Neutral stays neutral unless the preset is a tint by design ("getönt" in its tag) or monochrome.
+            if r["category"] != "monochrome" and "getönt" not in r["tags"]:
+                goals += [("tint", r["tint"] <= 6.0), ("darktint", r["dark_tint"] <= 6.0)]
+            # The corners stay above the picture's 5th percentile, or where the input has them darker, no darker than
+            # there.
+            corner_floor = min(0.05, 0.8 * start["corner"]) if start else 0.05
+            goals += [("white", r["white"] <= 0.03), ("clip", r["clip"] <= 0.03), ("corners", r["corner"] >= corner_floor),
+                      ("steps", r["steps"] <= max(1, 0.02 * r["lifted"]))]
+            if peer:
+                goals.append(("darknoise", r["dark_noise"] <= 2.0 * peer["dark_noise"]))
+                if halo_goal:
+                    goals.append(("halo", r["halo"] <= peer["halo"]))
             if r["category"] == "retinex":
                 goals.append(("hue", r["hue"] <= 5.0))
             if r["category"] == "glow":
@@ -227,6 +368,15 @@ def main():
         print("%-24s %7.4f %s %s %7.3f %7.3f %6.3f %6.1f %6.3f %7.2f %7.2f" % (
             r["name"], r["local"], lc, bc, r["sat"], r["greens"], r["cast"], r["hue"], r.get("glow", 0.0),
             r["shadow_sat"], r["shadow_noise"]))
+    print("%-24s %6s %6s %7s %9s %7s %6s %6s %6s %6s %7s %6s %6s" % (
+        "hard scenes%s" % (" (night)" if hard.night else ""), "p10", "veil", "steps", "darknoise", "dnoise/",
+        "tint", "dtint", "white%", "clip%", "corner", "halo", "halo/"))
+    for r in rows:
+        dn = "%7.2f" % (r["dark_noise"] / peer["dark_noise"]) if peer and peer["dark_noise"] > 0 else "%7s" % "-"
+        hr = "%6.2f" % (r["halo"] / peer["halo"]) if peer and peer["halo"] > 0 else "%6s" % "-"
+        print("%-24s %6.3f %6.3f %3d/%-3d %9.5f %s %6.1f %6.1f %6.1f %6.1f %7.3f %6.4f %s" % (
+            r["name"], r["p10"], r["veil"], r["steps"], r["lifted"], r["dark_noise"], dn, r["tint"], r["dark_tint"],
+            100 * r["white"], 100 * r["clip"], r["corner"], r["halo"], hr))
     presets = [r for r in rows if r is not peer and r is not start]
     nearest = {}
     close = []

@@ -10411,8 +10411,8 @@ Bitte den Ordnernamen prüfen.</translation>
         <translation>architektur details kanten</translation>
     </message>
     <message>
-        <source>surreal farbe fantasie</source>
-        <translation>surreal farbe fantasie</translation>
+        <source>surreal farbe fantasie getönt</source>
+        <translation>surreal farbe fantasie getönt</translation>
     </message>
     <message>
         <source>leuchten glanz weich</source>
@@ -10439,8 +10439,8 @@ Bitte den Ordnernamen prüfen.</translation>
         <translation>künstlerisch bleach entsättigt</translation>
     </message>
     <message>
-        <source>künstlerisch film farbe</source>
-        <translation>künstlerisch film farbe</translation>
+        <source>künstlerisch film farbe getönt</source>
+        <translation>künstlerisch film farbe getönt</translation>
     </message>
     <message>
         <source>landschaft dunst fernsicht</source>
@@ -10463,8 +10463,8 @@ Bitte den Ordnernamen prüfen.</translation>
         <translation>leuchten orton traum</translation>
     </message>
     <message>
-        <source>leuchten warm abend</source>
-        <translation>leuchten warm abend</translation>
+        <source>leuchten warm abend getönt</source>
+        <translation>leuchten warm abend getönt</translation>
     </message>
     <message>
         <source>natürlich hell luftig</source>

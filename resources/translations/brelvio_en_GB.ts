@@ -10411,8 +10411,8 @@ Please verify the correct directory name was given.</translation>
         <translation>architecture details edges</translation>
     </message>
     <message>
-        <source>surreal farbe fantasie</source>
-        <translation>surreal colour fantasy</translation>
+        <source>surreal farbe fantasie getönt</source>
+        <translation>surreal colour fantasy toned</translation>
     </message>
     <message>
         <source>leuchten glanz weich</source>
@@ -10439,8 +10439,8 @@ Please verify the correct directory name was given.</translation>
         <translation>artistic bleach desaturated</translation>
     </message>
     <message>
-        <source>künstlerisch film farbe</source>
-        <translation>artistic film colour</translation>
+        <source>künstlerisch film farbe getönt</source>
+        <translation>artistic film colour toned</translation>
     </message>
     <message>
         <source>landschaft dunst fernsicht</source>
@@ -10463,8 +10463,8 @@ Please verify the correct directory name was given.</translation>
         <translation>glow orton dream</translation>
     </message>
     <message>
-        <source>leuchten warm abend</source>
-        <translation>glow warm evening</translation>
+        <source>leuchten warm abend getönt</source>
+        <translation>glow warm evening toned</translation>
     </message>
     <message>
         <source>natürlich hell luftig</source>

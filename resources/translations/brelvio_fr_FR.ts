@@ -10411,8 +10411,8 @@ Veuillez vérifier le nom du dossier.</translation>
         <translation>architecture détails arêtes</translation>
     </message>
     <message>
-        <source>surreal farbe fantasie</source>
-        <translation>surréaliste couleur fantaisie</translation>
+        <source>surreal farbe fantasie getönt</source>
+        <translation>surréaliste couleur fantaisie teinté</translation>
     </message>
     <message>
         <source>leuchten glanz weich</source>
@@ -10439,8 +10439,8 @@ Veuillez vérifier le nom du dossier.</translation>
         <translation>artistique blanchiment désaturé</translation>
     </message>
     <message>
-        <source>künstlerisch film farbe</source>
-        <translation>artistique film couleur</translation>
+        <source>künstlerisch film farbe getönt</source>
+        <translation>artistique film couleur teinté</translation>
     </message>
     <message>
         <source>landschaft dunst fernsicht</source>
@@ -10463,8 +10463,8 @@ Veuillez vérifier le nom du dossier.</translation>
         <translation>lueur orton rêve</translation>
     </message>
     <message>
-        <source>leuchten warm abend</source>
-        <translation>lueur chaud soir</translation>
+        <source>leuchten warm abend getönt</source>
+        <translation>lueur chaud soir teinté</translation>
     </message>
     <message>
         <source>natürlich hell luftig</source>

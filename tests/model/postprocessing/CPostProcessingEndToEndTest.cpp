@@ -453,6 +453,66 @@ TEST(CPostProcessingEndToEnd, ShippedPresetsPaintNoColourTheInputLacks)
     }
 }
 
+// Every optimiser switched on at full opacity, type "natürlich", no trends: the post-processing dock
+// as the program starts.
+class AllOptimizersOn : public IPostProcessingEnvironment {
+public:
+    OptimizerState optimizerState() const override
+    {
+        OptimizerState s;
+        s.amount = 1.0f;
+        for (bool& on : s.enabled) on = true;
+        return s;
+    }
+};
+
+// A candle-lit room at night (a real radiance map, median far below its flame) keeps its night
+// through every shipped preset, with the optimisers off and as the program starts them: the
+// result's median stays at most 0.30 and its deepest tenth below 0.08. The percentile points of
+// every preset mapped the median to mid grey whatever the scene, and made the room a lit one
+// (medians 0.42 to 0.55).
+TEST(CPostProcessingEndToEnd, ShippedPresetsKeepANightSceneNight)
+{
+    BRELVIO_REQUIRE_SHARED("data/scenes/CandleGlass.exr");
+    ModelTest::InitEngine();
+    const QDir folder(QString(BRELVIO_DATA_DIR) + "/settings");
+    const QStringList presets = folder.entryList({"pp_v2_*.ini"}, QDir::Files);
+    ASSERT_GE(presets.size(), 24);
+    const TestImages::Bitmap radiance = TestImages::LoadSharedFloatRGB("data/scenes/CandleGlass.exr", 0);
+    ASSERT_TRUE(radiance);
+    const int width = static_cast<int>(FreeImage_GetWidth(radiance.get()));
+    const int height = static_cast<int>(FreeImage_GetHeight(radiance.get()));
+    const std::size_t pixels = std::size_t(width) * height;
+    std::vector<unsigned short> merged(pixels * 3);
+    MP_own_FreeImage_fromrgbf(width, height, radiance.get(), static_cast<int>(FreeImage_GetPitch(radiance.get())),
+                              merged.data());
+    ASSERT_LT(tonesOf(merged.data(), pixels).median, 0.05);  // a night picture as the presets receive it
+    const QSize size(width, height);
+    CPostProcessingBuffers buffers;
+    ASSERT_TRUE(buffers.Init(merged.data(), size, size, false));
+    AllOptimizersOn optimizers;
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "optimisers on" : "optimisers off");
+        const struct Installed {
+            explicit Installed(IPostProcessingEnvironment* e) { IPostProcessingEnvironment::install(e); }
+            ~Installed() { IPostProcessingEnvironment::install(nullptr); }
+        } installed(on ? &optimizers : nullptr);
+        for (const QString& file : presets) {
+            SCOPED_TRACE(file.toStdString());
+            const unsigned short* out = finishWithPreset(folder.filePath(file), merged, buffers, width, height);
+            ASSERT_NE(out, nullptr);
+            std::vector<double> y(pixels);
+            for (std::size_t i = 0; i < pixels; ++i)
+                y[i] = (0.2126 * out[3 * i] + 0.7152 * out[3 * i + 1] + 0.0722 * out[3 * i + 2]) / 65535.0;
+            std::nth_element(y.begin(), y.begin() + pixels / 10, y.end());
+            EXPECT_LT(y[pixels / 10], 0.08);
+            std::nth_element(y.begin(), y.begin() + pixels / 2, y.end());
+            EXPECT_LE(y[pixels / 2], 0.30);
+        }
+    }
+    buffers.Free();
+}
+
 // A bracket whose skylight has its blue at white in every frame: the merge keeps the skylight's hue
 // (one weight per pixel for all three channels, so the clipped channel tints nothing), the white
 // area stays white, and the colour optimiser at the strength it gives this nearly grey picture keeps
