@@ -764,24 +764,9 @@ TEST_F(AddonRegistryTest, UpgradeKilledAtAnyMomentLeavesTheOldOrTheNewAddon)
         fs::copy(installed, settings.toStdString(), fs::copy_options::recursive);
         const std::string settingsPath = settings.toStdString();
         const std::string package = (source + "v1/glow.qladdon").toStdString();
-        const std::string killAt = std::to_string(killAtRename);
-        const pid_t child = fork();
-        if (child == 0) {
-            // Only async-signal-safe calls between fork and exec.
-            setenv(kProbeSettings, settingsPath.c_str(), 1);
-            setenv(kProbePackage, package.c_str(), 1);
-            setenv(kProbeKillAt, killAt.c_str(), 1);
-            execl("/proc/self/exe", "probe", "--gtest_also_run_disabled_tests",
-                  "--gtest_filter=AddonRegistryProbe.DISABLED_ChildUpgradesTheAddon", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        if (killAfterMicroseconds >= 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds));
-            kill(child, SIGKILL);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return status;
+        return TestSupport::RunProbeChild(
+            {{kProbeSettings, settingsPath}, {kProbePackage, package}, {kProbeKillAt, std::to_string(killAtRename)}},
+            "AddonRegistryProbe.DISABLED_ChildUpgradesTheAddon", killAfterMicroseconds);
     };
     // Starts as the program does and tells which version it finds complete: 0, 1, or -1 for neither.
     const auto startedVersion = [&]() {

@@ -744,24 +744,9 @@ TEST_F(SeriesProject, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewProject)
         fs::copy(dir.file("old"), dir.file("p"), fs::copy_options::recursive);
         const std::string project = dir.file("p/p.brelvio").string();
         const std::string settings = dir.file("settings1").string();
-        const pid_t child = fork();
-        if (child == 0) {
-            // Only async-signal-safe calls between fork and exec.
-            const std::string killAt = std::to_string(killAtRename);
-            setenv(kProbeProject, project.c_str(), 1);
-            setenv(kProbeSettings, settings.c_str(), 1);
-            setenv(kProbeKillAt, killAt.c_str(), 1);
-            execl("/proc/self/exe", "probe", "--gtest_also_run_disabled_tests",
-                  "--gtest_filter=SeriesProject.DISABLED_ProbeChildSavesTheNewVersion", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        if (killAfterMicroseconds >= 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds));
-            kill(child, SIGKILL);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return status;
+        return TestSupport::RunProbeChild(
+            {{kProbeProject, project}, {kProbeSettings, settings}, {kProbeKillAt, std::to_string(killAtRename)}},
+            "SeriesProject.DISABLED_ProbeChildSavesTheNewVersion", killAfterMicroseconds);
     };
     // Opens the project as the program does and tells which version it is: 0, 1, or -1 for neither.
     const auto openedVersion = [&]() {
