@@ -111,7 +111,7 @@ TEST(UserPresetFiles, CopyOfAShippedPresetHoldsTheSameOperators)
     CPostProcessing shipped;
     shipped.SetSettingsPath(QString(BRELVIO_DATA_DIR) + "/settings/pp_v2_dramatisch.ini");
     shipped.FromSettings();
-    ASSERT_EQ(shipped.m_vOperators.size(), 9);
+    ASSERT_EQ(shipped.m_vOperators.size(), 11);
     CPostProcessing copy;
     copy.SetSettingsPath(CUserPresetFiles(folderOf(dir)).Copy(shipped, "Mein Drama"));
     copy.FromSettings();
