@@ -243,16 +243,39 @@ def dock_keys(project):
 
 
 def chosen_filters(screen, window, name):
-    """The stack as shown in expert mode, scrolled into view: its caption "Chosen filters (n/m)", the caption's
-    place and the words of that screen."""
-    for _ in range(10):
-        words = screen.words(name, window.right_dock)
+    """The stack as shown in expert mode, scrolled into view as far down as its caption "Chosen filters (n/m)"
+    stays on the screen, so that a long stack's last rows show too: the caption, its place and the words of
+    that screen."""
+    def caption_in(words):
         for i, (word, x, y) in enumerate(words):
             if (word == "filters" and window.right_dock(x, y) and 0 < i < len(words) - 1 and
                     words[i - 1][0] == "Chosen" and words[i + 1][0][:1] == "("):
-                return words[i + 1][0], (x, y), words
+                return words[i + 1][0], (x, y)
+        return None
+
+    # From the dock's top down.
+    screen.wheel((window.x + window.width - 20, window.y + window.height // 2), False, 40)
+    time.sleep(0.5)
+    found = None
+    for _ in range(12):
+        words = screen.words(name, window.right_dock)
+        caption = caption_in(words)
+        if caption is None and found is not None:
+            # Scrolled past the caption: back to where it showed.
+            screen.wheel((window.x + window.width - 20, window.y + window.height // 2), False, 4)
+            time.sleep(0.5)
+            words = screen.words(name, window.right_dock)
+            caption = caption_in(words)
+            rt.check(caption is not None, "the stack's caption is gone after scrolling back")
+            return caption[0], caption[1], words
+        if caption is not None:
+            if found is not None and caption[1] == found[1]:
+                return found  # the dock is at its end
+            found = caption[0], caption[1], words
         screen.wheel((window.x + window.width - 20, window.y + window.height // 2), True, 4)
         time.sleep(0.5)
+    if found is not None:
+        return found
     raise rt.Failure("the stack's caption is not on the screen")
 
 
