@@ -253,8 +253,9 @@ def chosen_filters(screen, window, name):
                 return words[i + 1][0], (x, y)
         return None
 
+    dock = (window.x + window.width - 20, window.y + window.height // 2)
     # From the dock's top down.
-    screen.wheel((window.x + window.width - 20, window.y + window.height // 2), False, 40)
+    screen.wheel(dock, False, 40)
     time.sleep(0.5)
     found = None
     for _ in range(12):
@@ -262,7 +263,7 @@ def chosen_filters(screen, window, name):
         caption = caption_in(words)
         if caption is None and found is not None:
             # Scrolled past the caption: back to where it showed.
-            screen.wheel((window.x + window.width - 20, window.y + window.height // 2), False, 4)
+            screen.wheel(dock, False, 4)
             time.sleep(0.5)
             words = screen.words(name, window.right_dock)
             caption = caption_in(words)
@@ -272,7 +273,7 @@ def chosen_filters(screen, window, name):
             if found is not None and caption[1] == found[1]:
                 return found  # the dock is at its end
             found = caption[0], caption[1], words
-        screen.wheel((window.x + window.width - 20, window.y + window.height // 2), True, 4)
+        screen.wheel(dock, True, 4)
         time.sleep(0.5)
     if found is not None:
         return found
