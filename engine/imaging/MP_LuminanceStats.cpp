@@ -225,21 +225,21 @@ float MP_MT_GetAverageLuminanceFull(const unsigned short* picture, float width, 
     const int w = toSize(width), h = toSize(height);
     if (!picture || w <= 0 || h <= 0) return 0.0f;
     const Weights wt = currentWeights();
-    std::vector<float> slots;
+    // One sum a row, added in row order: the average does not depend on how many bands the pool
+    // cuts the picture into.
+    std::vector<float> rows;
     try {
-        slots.assign(static_cast<std::size_t>(std::max(1, MP_UI_GetIdealThreadCount())), 0.0f);
+        rows.assign(static_cast<std::size_t>(h), 0.0f);
     } catch (const std::bad_alloc&) {
         return 0.0f;
     }
-    const int status = MP_ForEachBand(h, [&](int yStart, int yEnd, int band) {
-        if (band < 0 || static_cast<std::size_t>(band) >= slots.size()) return;
-        float s = 0.0f;
-        for (int y = yStart; y < yEnd; ++y) s += rowLuminanceSum(rowOf(picture, w, y), w, wt);
-        slots[static_cast<std::size_t>(band)] = s;
+    const int status = MP_ForEachBand(h, [&](int yStart, int yEnd, int) {
+        for (int y = yStart; y < yEnd; ++y)
+            rows[static_cast<std::size_t>(y)] = rowLuminanceSum(rowOf(picture, w, y), w, wt);
     });
     if (status != MP_SUCCESS) return static_cast<float>(status);
     float sum = 0.0f;
-    for (float s : slots) sum += s;
+    for (float s : rows) sum += s;
     return clamp01(sum * SCALE16 / static_cast<float>(static_cast<std::int64_t>(w) * h));
 }
 
@@ -493,26 +493,28 @@ int MP_UI_SetLuminanceRGBFromBuffer(const unsigned short* picture, int width, in
     if (onPool == 0) {
         addWeightSamples(picture, width, 0, height, 4, s);
     } else {
-        std::vector<WeightSums> slots;
+        // Every 2nd pixel of every even row of the picture, one sum a row, added in row order: the
+        // weights do not depend on how many bands the pool cuts the picture into.
+        std::vector<WeightSums> rows;
         try {
-            slots.resize(static_cast<std::size_t>(std::max(1, MP_UI_GetIdealThreadCount())));
+            rows.resize(static_cast<std::size_t>(height + 1) / 2);
         } catch (const std::bad_alloc&) {
             setNeutralWeights();
             return MP_SUCCESS;
         }
-        const int status = MP_ForEachBand(height, [&](int yStart, int yEnd, int band) {
-            if (band < 0 || static_cast<std::size_t>(band) >= slots.size()) return;
-            WeightSums local;
-            addWeightSamples(picture, width, yStart, yEnd, 2, local);
-            slots[static_cast<std::size_t>(band)] = local;
+        const int status = MP_ForEachBand(height, [&](int yStart, int yEnd, int) {
+            for (int y = yStart + (yStart & 1); y < yEnd; y += 2)
+                addWeightSamples(picture, width, y, y + 1, 2, rows[static_cast<std::size_t>(y / 2)]);
         });
         if (status != MP_SUCCESS) return status;  // partial sums: the weights stay as they were
-        for (const WeightSums& t : slots) {
-            s.w += t.w;
-            s.r += t.r;
-            s.g += t.g;
-            s.b += t.b;
+        double w = 0.0, r = 0.0, g = 0.0, b = 0.0;
+        for (const WeightSums& t : rows) {
+            w += t.w;
+            r += t.r;
+            g += t.g;
+            b += t.b;
         }
+        s = {static_cast<float>(w), static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)};
     }
 
     float c[3] = {s.r, s.g, s.b};

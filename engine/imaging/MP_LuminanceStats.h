@@ -70,9 +70,10 @@ void MP_UI_GetBorderColorFromBuffer(int width, int height, const unsigned int* p
 
 // Derives luminance weights from the mid-tone weighted mean colour of the picture and sets them
 // (MP_UI_SetLuminanzConvRGB); 0.33333334 each when that fails or the picture is null or empty.
-// onPool = 0 samples every 4th pixel of every 4th row here; otherwise every 2nd pixel of every 2nd
-// row of each band on the task pool. MP_SUCCESS, or MP_CANCELLED when a cancel request dropped
-// bands of the pool form (the weights then stay as they were).
+// onPool = 0 samples every 4th pixel of every 4th row here; otherwise every 2nd pixel of every even
+// row on the task pool, summed row by row in row order, so the weights are the same for every
+// thread count. MP_SUCCESS, or MP_CANCELLED when a cancel request dropped bands of the pool form
+// (the weights then stay as they were).
 int MP_UI_SetLuminanceRGBFromBuffer(const unsigned short* picture, int width, int height, int onPool);
 
 // Draws the histogram picture (ARGB, histW x histH values, rows pitch values apart): background,

@@ -349,6 +349,37 @@ TEST_F(LuminanceStats, LuminanceWeightsFromPicture)
     for (float w : weights()) EXPECT_NEAR(w, third, 1e-6f);
 }
 
+// The pool forms give the same figures, bit for bit, whatever the thread count: the luminance
+// weights steer every operator after them, so a machine with more cores must not finish the same
+// picture differently. Band-relative sampling and per-band float sums made the weights differ from
+// 2 to 4 threads on this picture.
+TEST_F(LuminanceStats, PoolFiguresDoNotDependOnTheThreadCount)
+{
+    const Image16 picture = TestImages::Generated(101, 67, [](int x, int y) {
+        const auto v = [](int n) { return static_cast<unsigned short>(n % 65536); };
+        return Pixel{v(9000 + 613 * x + 97 * y * y), v(20000 + 331 * y + 17 * x * y), v(5000 + 1291 * (x ^ y))};
+    });
+    struct Figures {
+        float r, g, b, average;
+        bool operator==(const Figures&) const = default;
+    };
+    const auto figures = [&](int threads) {
+        MP_UI_SetIdealThreadCount(threads);
+        MP_UI_SetLuminanzConvRGB(0.25f, 0.5f, 0.25f);
+        const float average = MP_MT_GetAverageLuminanceFull(picture.data(), 101, 67);
+        EXPECT_EQ(MP_UI_SetLuminanceRGBFromBuffer(picture.data(), 101, 67, 1), MP_SUCCESS);
+        Figures f{0, 0, 0, average};
+        MP_UI_GetLuminanzConvRGB(&f.r, &f.g, &f.b);
+        return f;
+    };
+    const Figures one = figures(1);
+    EXPECT_NE(one.r, 0.25f);  // the picture's own weights were set
+    for (int threads : {2, 3, 4, 7, 16, 64}) {
+        SCOPED_TRACE(threads);
+        EXPECT_TRUE(figures(threads) == one);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Histogram picture
 
