@@ -153,6 +153,7 @@ protected:
 
 TEST_F(CPostProcessingCheckpointsTest, AfterEveryChangeTheRunGivesThePictureOfARunFromScratch)
 {
+    const float exponent = MP_UI_GetKernelExponent();  // the engine's, put back at the end
     const std::vector<std::string> pass1AndFilm = {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelColorClouds",
                                                    "MP_calcPixelAddGrain", "MP_calcPixelmanualbwpoint"};
     const auto plus = [](std::vector<std::string> a, std::initializer_list<const char*> b) {
@@ -203,7 +204,7 @@ TEST_F(CPostProcessingCheckpointsTest, AfterEveryChangeTheRunGivesThePictureOfAR
             if (std::find(c.passedOver.begin(), c.passedOver.end(), k) == c.passedOver.end()) expected.push_back(k);
         EXPECT_EQ(again.kernels, expected);
     }
-    MP_UI_SetKernelExponent(1.0f);
+    MP_UI_SetKernelExponent(exponent);
 }
 
 TEST_F(CPostProcessingCheckpointsTest, OnlyCompletedShownRunsKeepPictures)
