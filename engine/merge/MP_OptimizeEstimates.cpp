@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "MP_Arguments.h"
 #include "MP_Blur.h"
@@ -47,8 +48,12 @@ struct TaskParamsV {
     int step;
     int maskSize;  // multi-scale estimate: 3, 5 or 7
     const unsigned short* image;
-    double slot[kMaxSlots];   // band sums
-    double count[kMaxSlots];  // band sample counts (gamma and colour)
+    // Sampled rows: first, first + rowStep, ... below lastRow; one sum and sample count a row.
+    int firstRow;
+    int rowStep;
+    int lastRow;
+    double* rowSum;
+    double* rowCount;
     // rectangle estimates
     const unsigned short* rectImage;
     int rectWidth;
@@ -104,33 +109,60 @@ inline int laplace3(const unsigned short* image, int width, int x, int y)
 // The value an estimate returns when a cancel request dropped bands of its passes.
 constexpr float kCancelled = static_cast<float>(MP_CANCELLED);
 
-// Runs a summing task over T = min(ideal thread count, 32) bands, each into its own slot, and
-// adds the slots in band order into sum. MP_SUCCESS or MP_CANCELLED.
-int runSlots(MP_TaskFunc task, TaskParamsV& v, int rows, double& sum)
+// The sums of a summing pass over the picture's sampled rows.
+struct RowSums {
+    double sum = 0.0;
+    double samples = 0.0;
+};
+
+// Runs a summing task over T = min(ideal thread count, 32) bands of the picture's rows. The sampled
+// rows are first, first + step, ... below last, counted from the picture's top whatever band they
+// fall in; each band stores each of its sampled rows' sums in that row's slot, and the rows are added
+// in order, so the estimate does not depend on how many bands the picture is cut into (one band gives
+// the same samples). MP_SUCCESS or MP_CANCELLED.
+int runRows(MP_TaskFunc task, TaskParamsV& v, int first, int step, int last, RowSums& out)
 {
-    std::fill(v.slot, v.slot + kMaxSlots, 0.0);
-    std::fill(v.count, v.count + kMaxSlots, 0.0);
-    sum = 0.0;
+    out = RowSums{};
     const int T = MP_imin(MP_UI_GetIdealThreadCount(), kMaxSlots);
-    if (T < 1 || rows < 1) return MP_SUCCESS;
-    const int status = MP_RunBands(task, MP_PassRecord(v), rows, T);
-    for (int i = 0; i < T; ++i) sum += v.slot[i];
+    if (T < 1 || v.height < 1) return MP_SUCCESS;
+    std::vector<double> sums, counts;
+    try {
+        sums.assign(static_cast<std::size_t>(v.height), 0.0);
+        counts.assign(static_cast<std::size_t>(v.height), 0.0);
+    } catch (const std::bad_alloc&) {
+        return MP_SUCCESS;  // no samples: the estimate's neutral value
+    }
+    v.firstRow = first;
+    v.rowStep = std::max(1, step);
+    v.lastRow = last;
+    v.rowSum = sums.data();
+    v.rowCount = counts.data();
+    const int status = MP_RunBands(task, MP_PassRecord(v), v.height, T);
+    for (int y = 0; y < v.height; ++y) {
+        out.sum += sums[static_cast<std::size_t>(y)];
+        out.samples += counts[static_cast<std::size_t>(y)];
+    }
     return status;
 }
 
-// Stores a band's sum and its number of samples in the band's slots.
-void storeSlot(const TaskFuncParams& t, double sum, double count)
+// The band's first sampled row.
+int firstSampledRow(const TaskFuncParams& t)
 {
-    varsMutable(t).slot[t.task_index] = sum;
-    varsMutable(t).count[t.task_index] = count;
+    const TaskParamsV& v = vars(t);
+    if (t.y_start <= v.firstRow) return v.firstRow;
+    return v.firstRow + (t.y_start - v.firstRow + v.rowStep - 1) / v.rowStep * v.rowStep;
 }
 
-// Samples of the last runSlots pass.
-double sampleCount(const TaskParamsV& v)
+// Calls rowSum(y) for each sampled row of the band and stores its sum and sample count.
+template <typename RowSum>
+void sumSampledRows(const TaskFuncParams& t, RowSum rowSum)
 {
-    double n = 0.0;
-    for (double c : v.count) n += c;
-    return n;
+    const TaskParamsV& v = vars(t);
+    for (int y = firstSampledRow(t); y < std::min(t.y_end, v.lastRow); y += v.rowStep) {
+        double n = 0.0;
+        v.rowSum[y] = rowSum(y, n);
+        v.rowCount[y] = n;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -139,40 +171,41 @@ double sampleCount(const TaskParamsV& v)
 void MP_task_CalcOptimizeSharpenValue(TaskFuncParams t)
 {
     const TaskParamsV& v = vars(t);
-    double sum = 0.0;
-    for (int y = std::max(1, t.y_start); y < std::min(t.y_end, v.height - 1); y += v.step)
+    sumSampledRows(t, [&](int y, double&) {
+        double sum = 0.0;
         for (int x = 1; x < v.width - 1; x += v.step) sum += laplace3(v.image, v.width, x, y);
-    storeSlot(t, sum, 0.0);
+        return sum;
+    });
 }
 
 void MP_task_CalcOptimizeDeNoiseValue(TaskFuncParams t)
 {
     const TaskParamsV& v = vars(t);
-    double sum = 0.0;
-    for (int y = std::max(1, t.y_start); y < std::min(t.y_end, v.height - 1); y += v.step)
+    sumSampledRows(t, [&](int y, double&) {
+        double sum = 0.0;
         for (int x = 1; x < v.width - 1; x += v.step) sum += noise3(v.image, v.width, x, y);
-    storeSlot(t, sum, 0.0);
+        return sum;
+    });
 }
 
 void MP_task_CalcOptimizeGammaValue(TaskFuncParams t)
 {
     const TaskParamsV& v = vars(t);
-    double sum = 0.0;
-    double n = 0.0;
-    for (int y = t.y_start; y < t.y_end; y += 2)
+    sumSampledRows(t, [&](int y, double& n) {
+        double sum = 0.0;
         for (int x = 0; x < v.width; x += 2) {
             sum += grey(v.image, v.width, x, y);
             n += 1.0;
         }
-    storeSlot(t, sum, n);
+        return sum;
+    });
 }
 
 void MP_task_CalcOptimizeColorValue(TaskFuncParams t)
 {
     const TaskParamsV& v = vars(t);
-    double sum = 0.0;
-    double n = 0.0;
-    for (int y = t.y_start; y < t.y_end; y += 3)
+    sumSampledRows(t, [&](int y, double& n) {
+        double sum = 0.0;
         for (int x = 0; x < v.width; x += 3) {
             const unsigned short* p = v.image + (rowOffset(y, v.width) + static_cast<std::size_t>(x)) * 3;
             const float m = static_cast<float>(p[0] + p[1] + p[2]) * 0.33333f;
@@ -181,7 +214,8 @@ void MP_task_CalcOptimizeColorValue(TaskFuncParams t)
             sum += static_cast<float>(dev) / (m + 0.001f);
             n += 1.0;
         }
-    storeSlot(t, sum, n);
+        return sum;
+    });
 }
 
 // Mask responses of the multi-scale estimate on the grey.
@@ -213,14 +247,15 @@ void multiScaleBand(const TaskFuncParams& t)
 {
     const TaskParamsV& v = vars(t);
     constexpr int half = Size / 2;
-    double sum = 0.0;
-    for (int y = std::max(3, t.y_start); y < std::min(t.y_end, v.height - 3); y += v.step)
+    sumSampledRows(t, [&](int y, double&) {
+        double sum = 0.0;
         for (int x = half; x < v.width - half; x += v.step) {
             if constexpr (Size == 3) sum += noise3(v.image, v.width, x, y);
             if constexpr (Size == 5) sum += 0.6 * response5(v.image, v.width, x, y);
             if constexpr (Size == 7) sum += 0.32 * response7(v.image, v.width, x, y);
         }
-    VarianceSum.fetch_add(sum);
+        return sum;
+    });
 }
 
 void MP_task3x3_CalcOptimizeDeNoiseValue(TaskFuncParams t) { multiScaleBand<3>(t); }
@@ -395,8 +430,9 @@ float MP_UI_CalcOptimizeSharpenValue(int width, int height, int step, const unsi
     v.height = height;
     v.step = std::max(1, step);
     v.image = image;
-    double S = 0.0;
-    if (runSlots(MP_task_CalcOptimizeSharpenValue, v, height, S) != MP_SUCCESS) return kCancelled;
+    RowSums rows;
+    if (runRows(MP_task_CalcOptimizeSharpenValue, v, 1, v.step, height - 1, rows) != MP_SUCCESS) return kCancelled;
+    const double S = rows.sum;
     const double d =
         6.0 * positiveProduct(static_cast<double>((width - 2) / 3 - 2), static_cast<double>((height - 2) / 3 - 2));
     const float estimate = d > 0.0 ? static_cast<float>(S * kThird * kInv65535 * kSqrtHalfPi / d) : 0.0f;
@@ -414,10 +450,11 @@ float MP_UI_CalcOptimizeGammaValue(int width, int height, const unsigned short* 
     v.width = width;
     v.height = height;
     v.image = image;
-    double S = 0.0;
-    if (runSlots(MP_task_CalcOptimizeGammaValue, v, height, S) != MP_SUCCESS) return kCancelled;
+    RowSums rows;
+    if (runRows(MP_task_CalcOptimizeGammaValue, v, 0, 2, height, rows) != MP_SUCCESS) return kCancelled;
+    const double S = rows.sum;
     double d = static_cast<double>(static_cast<std::int64_t>(height) * (width / 2) / 2);
-    if (d <= 0.0) d = sampleCount(v);
+    if (d <= 0.0) d = rows.samples;
     const float estimate = d > 0.0 ? static_cast<float>(S * kThird * kInv65535 / d) : 0.0f;
     if (timingWanted())
         std::printf("%11.4f ms Estimate Gamma - %f\r\n", MP_UI_CalcTimeDifference(t0), static_cast<double>(estimate));
@@ -433,10 +470,11 @@ float MP_UI_CalcOptimizeColorValue(int width, int height, const unsigned short* 
     v.width = width;
     v.height = height;
     v.image = image;
-    double S = 0.0;
-    if (runSlots(MP_task_CalcOptimizeColorValue, v, height, S) != MP_SUCCESS) return kCancelled;
+    RowSums rows;
+    if (runRows(MP_task_CalcOptimizeColorValue, v, 0, 3, height, rows) != MP_SUCCESS) return kCancelled;
+    const double S = rows.sum;
     double d = static_cast<double>(static_cast<std::int64_t>(width) * height / 9);
-    if (d <= 0.0) d = sampleCount(v);
+    if (d <= 0.0) d = rows.samples;
     const float estimate = d > 0.0 ? static_cast<float>(S * kThird / d) : 0.0f;
     if (timingWanted())
         std::printf("%11.4f ms Estimate Color - %f\r\n", MP_UI_CalcTimeDifference(t0), static_cast<double>(estimate));
@@ -454,8 +492,9 @@ float MP_UI_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     v.height = height;
     v.step = s;
     v.image = image;
-    double S = 0.0;
-    if (runSlots(MP_task_CalcOptimizeDeNoiseValue, v, height, S) != MP_SUCCESS) return kCancelled;
+    RowSums rows;
+    if (runRows(MP_task_CalcOptimizeDeNoiseValue, v, 1, s, height - 1, rows) != MP_SUCCESS) return kCancelled;
+    const double S = rows.sum;
     const double d = positiveProduct(6.0 * ((width - 2) / s) - 12.0, static_cast<double>((height - 2) / s - 2));
     const float estimate = d > 0.0 ? static_cast<float>(10.0 * S * kThird * kInv65535 * kSqrtHalfPi / d) : 0.0f;
     if (timingWanted())
@@ -655,8 +694,9 @@ float MP_MT_CalcOptimizeDeNoiseValue(int width, int height, const unsigned short
     const MP_TaskFunc task = size == 5   ? MP_task5x5_CalcOptimizeDeNoiseValue
                              : size == 7 ? MP_task7x7_CalcOptimizeDeNoiseValue
                                          : MP_task3x3_CalcOptimizeDeNoiseValue;
-    double slots = 0.0;
-    if (runSlots(task, v, height, slots) != MP_SUCCESS) return kCancelled;
+    RowSums rows;
+    if (runRows(task, v, 3, s, height - 3, rows) != MP_SUCCESS) return kCancelled;
+    VarianceSum.store(rows.sum);
     const double d = positiveProduct(6.0 * ((width - 6) / s) - 12.0, static_cast<double>((height - 6) / s - 2));
     const float estimate =
         d > 0.0 ? static_cast<float>(10.0 * kThird * VarianceSum.load() * kInv65535 * kSqrtHalfPi / d) : 0.0f;

@@ -7,9 +7,11 @@
 // Grey of a pixel: R + G + B. Masks on the grey: noise N3 = 1 -2 1 / -2 4 -2 / 1 -2 1, Laplacian
 // L3 = -1 -1 -1 / -1 8 -1 / -1 -1 -1; their absolute responses are summed over a sampling grid.
 //
-// The band estimates split the rows into T = min(ideal thread count, 32) bands on the task pool,
-// each band summing into its own slot; the slots are added in band order afterwards. Sums are
-// kept in double precision.
+// The band estimates split the rows into T = min(ideal thread count, 32) bands on the task pool.
+// Their sampling grid is counted from the picture's top-left pixel, not from each band's first
+// row, and each sampled row's sum is kept and the rows added in order afterwards, so an estimate
+// is the same for every thread count (the samples one band takes). Sums are kept in double
+// precision.
 //
 // Pictures too small for an estimate's divisor: each divisor approximates the number of samples
 // from the picture size and can be 0 or negative for small pictures. Then the sharpen, denoise,
@@ -75,7 +77,7 @@ extern float NoiseGridx1[MP_NOISEGRID_MAX];  // corners as fractions of width an
 extern float NoiseGridx2[MP_NOISEGRID_MAX];
 extern float NoiseGridy1[MP_NOISEGRID_MAX];
 extern float NoiseGridy2[MP_NOISEGRID_MAX];
-extern std::atomic<double> VarianceSum;  // band sums of the multi-scale estimate
+extern std::atomic<double> VarianceSum;  // the last multi-scale estimate's sum, its rows added in order
 
 // Finds flat, mid-grey test blocks on a grid of pitch b = max(20, max(W, H) / 50) and stores
 // them with their categories (1 flattest .. 7) in the NoiseGrid globals; with none found one

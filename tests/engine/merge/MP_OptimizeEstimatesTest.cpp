@@ -107,18 +107,38 @@ TEST_F(Estimates, SharpenAndDenoiseOfOneBrightPixel)
     EXPECT_NEAR(MP_UI_CalcOptimizeDeNoiseValue(W, H, img.data(), 2), denoise, 1e-6 * denoise);
 }
 
-TEST_F(Estimates, BandSumsDoNotDependOnTheThreadCount)
+// Every estimate samples the same grid whatever the thread count: counted from the picture's top,
+// at the steps the optimiser passes use, so the finished picture does not depend on the machine.
+TEST_F(Estimates, EstimatesDoNotDependOnTheThreadCount)
 {
-    Image16 img = TestImages::Noise(97, 61, 3);
+    const int W = 97, H = 61;
+    const Image16 img = TestImages::Generated(W, H, [](int x, int y) {
+        // Rows differ strongly from their neighbours, so a grid shifted by one row changes the figures.
+        const auto v = [](int n) { return static_cast<unsigned short>(n % 65536); };
+        const int row = (y % 2) ? 50000 : 4000 + 3 * y * y;
+        return Pixel{v(row + 211 * x), v(row / 2 + 97 * (x ^ y)), v(60000 - row / 3 + 13 * x * y)};
+    });
+    const auto estimates = [&] {
+        return std::vector<float>{MP_UI_CalcOptimizeSharpenValue(W, H, 3, img.data()),
+                                  MP_UI_CalcOptimizeDeNoiseValue(W, H, img.data(), 2),
+                                  MP_UI_CalcOptimizeGammaValue(W, H, img.data()),
+                                  MP_UI_CalcOptimizeColorValue(W, H, img.data()),
+                                  MP_MT_CalcOptimizeDeNoiseValue(W, H, img.data(), 2, 3),
+                                  MP_MT_CalcOptimizeDeNoiseValue(W, H, img.data(), 2, 5),
+                                  MP_MT_CalcOptimizeDeNoiseValue(W, H, img.data(), 3, 7)};
+    };
     MP_UI_SetIdealThreadCount(1);
-    const float sharpen = MP_UI_CalcOptimizeSharpenValue(97, 61, 1, img.data());
-    const float multi = MP_MT_CalcOptimizeDeNoiseValue(97, 61, img.data(), 1, 5);
-    ASSERT_GT(sharpen, 0.0f);
-    ASSERT_GT(multi, 0.0f);
-    for (int threads : {3, 8, 40}) {  // 40 is capped at 32 bands
+    const std::vector<float> one = estimates();
+    // One band samples rows 0, 2, 4 ... for the mean brightness: R + G + B over every 2nd pixel.
+    double grey = 0.0;
+    for (int y = 0; y < H; y += 2)
+        for (int x = 0; x < W; x += 2) grey += img.at(x, y, 0) + img.at(x, y, 1) + img.at(x, y, 2);
+    EXPECT_NEAR(one[2], grey * 0.33333 / 65535 / (H * (W / 2) / 2), 1e-6);
+    for (float e : one) EXPECT_GT(e, 0.0f);
+    for (int threads : {2, 3, 4, 7, 8, 40}) {  // 40 is capped at 32 bands
+        SCOPED_TRACE(threads);
         MP_UI_SetIdealThreadCount(threads);
-        EXPECT_NEAR(MP_UI_CalcOptimizeSharpenValue(97, 61, 1, img.data()), sharpen, 1e-5f * sharpen) << threads;
-        EXPECT_NEAR(MP_MT_CalcOptimizeDeNoiseValue(97, 61, img.data(), 1, 5), multi, 1e-5f * multi) << threads;
+        EXPECT_EQ(estimates(), one);
     }
 }
 
