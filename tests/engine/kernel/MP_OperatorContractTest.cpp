@@ -216,6 +216,28 @@ TEST_P(OperatorContract, InPlaceEqualsOutOfPlace)
     EXPECT_EQ(same, separate);
 }
 
+// A picture does not depend on how many bands the pool cuts it into: a machine with more cores
+// finishes it exactly as one with fewer.
+TEST_P(OperatorContract, EveryThreadCountGivesThePictureOfOne)
+{
+    const MP_KernelEntry& row = *GetParam();
+    const Layout l = layoutOf(row);
+    if (!l.picturePass) GTEST_SKIP() << "runs in the caller's thread";
+    const std::vector<unsigned short> src = picture(l.source, 15);
+    const std::vector<unsigned short> start = readsDestination(row) ? src : picture(l.destination, 16);
+    const int threads = MP_UI_GetIdealThreadCount();
+    const auto run = [&](int count) {
+        MP_UI_SetIdealThreadCount(count);
+        std::vector<unsigned short> input = src, output = start;
+        MP_Params params = recordFor(row);
+        EXPECT_EQ(row.driver(kW, kH, input.data(), output.data(), l.source, l.destination, &params), MP_SUCCESS);
+        return output;
+    };
+    const std::vector<unsigned short> one = run(1);
+    for (int count : {3, 7}) EXPECT_TRUE(run(count) == one) << count << " threads";
+    MP_UI_SetIdealThreadCount(threads);
+}
+
 TEST_P(OperatorContract, FailedAllocationGivesOutOfMemoryAndLeavesTheOutput)
 {
     const MP_KernelEntry& row = *GetParam();
