@@ -69,7 +69,6 @@ struct TaskParamsV {
 
 
 inline const TaskParamsV& vars(const TaskFuncParams& t) { return *static_cast<const TaskParamsV*>(t.vparams); }
-inline TaskParamsV& varsMutable(const TaskFuncParams& t) { return *static_cast<TaskParamsV*>(t.vparams); }
 
 inline std::size_t rowOffset(int y, int width) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width); }
 
