@@ -41,6 +41,12 @@ constexpr double kSqrtHalfPi = 1.2533141;
 constexpr double kThird = 0.33333;
 constexpr double kInv65535 = 1.0 / 65535.0;
 
+// The sums of a summing pass over the picture's sampled rows.
+struct RowSums {
+    double sum = 0.0;
+    double samples = 0.0;
+};
+
 // Pass variables of this file's passes (one estimate runs at a time).
 struct TaskParamsV {
     int width;
@@ -48,12 +54,14 @@ struct TaskParamsV {
     int step;
     int maskSize;  // multi-scale estimate: 3, 5 or 7
     const unsigned short* image;
-    // Sampled rows: first, first + rowStep, ... below lastRow; one sum and sample count a row.
+    // Sampled rows: first, first + rowStep, ... below lastRow; one sum and sample count a row, or,
+    // without the row slots, one band adding them into serial as it goes.
     int firstRow;
     int rowStep;
     int lastRow;
     double* rowSum;
     double* rowCount;
+    RowSums* serial;
     // rectangle estimates
     const unsigned short* rectImage;
     int rectWidth;
@@ -108,34 +116,31 @@ inline int laplace3(const unsigned short* image, int width, int x, int y)
 // The value an estimate returns when a cancel request dropped bands of its passes.
 constexpr float kCancelled = static_cast<float>(MP_CANCELLED);
 
-// The sums of a summing pass over the picture's sampled rows.
-struct RowSums {
-    double sum = 0.0;
-    double samples = 0.0;
-};
-
 // Runs a summing task over T = min(ideal thread count, 32) bands of the picture's rows. The sampled
 // rows are first, first + step, ... below last, counted from the picture's top whatever band they
 // fall in; each band stores each of its sampled rows' sums in that row's slot, and the rows are added
-// in order, so the estimate does not depend on how many bands the picture is cut into (one band gives
-// the same samples). MP_SUCCESS or MP_CANCELLED.
+// in order, so the estimate does not depend on how many bands the picture is cut into. Without the
+// memory for the slots one band sums the same rows in the same order. MP_SUCCESS or MP_CANCELLED.
 int runRows(MP_TaskFunc task, TaskParamsV& v, int first, int step, int last, RowSums& out)
 {
     out = RowSums{};
     const int T = MP_imin(MP_UI_GetIdealThreadCount(), kMaxSlots);
     if (T < 1 || v.height < 1) return MP_SUCCESS;
+    v.firstRow = first;
+    v.rowStep = std::max(1, step);
+    v.lastRow = last;
     std::vector<double> sums, counts;
     try {
         sums.assign(static_cast<std::size_t>(v.height), 0.0);
         counts.assign(static_cast<std::size_t>(v.height), 0.0);
     } catch (const std::bad_alloc&) {
-        return MP_SUCCESS;  // no samples: the estimate's neutral value
+        v.rowSum = v.rowCount = nullptr;
+        v.serial = &out;
+        return MP_RunBands(task, MP_PassRecord(v), v.height, 1);
     }
-    v.firstRow = first;
-    v.rowStep = std::max(1, step);
-    v.lastRow = last;
     v.rowSum = sums.data();
     v.rowCount = counts.data();
+    v.serial = nullptr;
     const int status = MP_RunBands(task, MP_PassRecord(v), v.height, T);
     for (int y = 0; y < v.height; ++y) {
         out.sum += sums[static_cast<std::size_t>(y)];
@@ -152,15 +157,22 @@ int firstSampledRow(const TaskFuncParams& t)
     return v.firstRow + (t.y_start - v.firstRow + v.rowStep - 1) / v.rowStep * v.rowStep;
 }
 
-// Calls rowSum(y) for each sampled row of the band and stores its sum and sample count.
+// Calls rowSum(y) for each sampled row of the band and stores its sum and sample count (or adds them
+// up, in the single band that runs without row slots).
 template <typename RowSum>
 void sumSampledRows(const TaskFuncParams& t, RowSum rowSum)
 {
     const TaskParamsV& v = vars(t);
     for (int y = firstSampledRow(t); y < std::min(t.y_end, v.lastRow); y += v.rowStep) {
         double n = 0.0;
-        v.rowSum[y] = rowSum(y, n);
-        v.rowCount[y] = n;
+        const double sum = rowSum(y, n);
+        if (v.serial) {
+            v.serial->sum += sum;
+            v.serial->samples += n;
+        } else {
+            v.rowSum[y] = sum;
+            v.rowCount[y] = n;
+        }
     }
 }
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FailingAllocations.h"
 #include "MP_Display.h"
 #include "MP_Engine.h"
 #include "MP_LuminanceStats.h"
@@ -118,14 +121,25 @@ TEST_F(Estimates, EstimatesDoNotDependOnTheThreadCount)
         const int row = (y % 2) ? 50000 : 4000 + 3 * y * y;
         return Pixel{v(row + 211 * x), v(row / 2 + 97 * (x ^ y)), v(60000 - row / 3 + 13 * x * y)};
     });
-    const auto estimates = [&] {
-        return std::vector<float>{MP_UI_CalcOptimizeSharpenValue(W, H, 3, img.data()),
-                                  MP_UI_CalcOptimizeDeNoiseValue(W, H, img.data(), 2),
-                                  MP_UI_CalcOptimizeGammaValue(W, H, img.data()),
-                                  MP_UI_CalcOptimizeColorValue(W, H, img.data()),
-                                  MP_MT_CalcOptimizeDeNoiseValue(W, H, img.data(), 2, 3),
-                                  MP_MT_CalcOptimizeDeNoiseValue(W, H, img.data(), 2, 5),
-                                  MP_MT_CalcOptimizeDeNoiseValue(W, H, img.data(), 3, 7)};
+    // With shortOfMemory the first allocation of each estimate, that of its per-row sums, fails.
+    const auto estimates = [&](bool shortOfMemory = false) {
+        const std::function<float()> each[] = {
+            [&] { return MP_UI_CalcOptimizeSharpenValue(W, H, 3, img.data()); },
+            [&] { return MP_UI_CalcOptimizeDeNoiseValue(W, H, img.data(), 2); },
+            [&] { return MP_UI_CalcOptimizeGammaValue(W, H, img.data()); },
+            [&] { return MP_UI_CalcOptimizeColorValue(W, H, img.data()); },
+            [&] { return MP_MT_CalcOptimizeDeNoiseValue(W, H, img.data(), 2, 3); },
+            [&] { return MP_MT_CalcOptimizeDeNoiseValue(W, H, img.data(), 2, 5); },
+            [&] { return MP_MT_CalcOptimizeDeNoiseValue(W, H, img.data(), 3, 7); }};
+        std::vector<float> out;
+        out.reserve(std::size(each));
+        for (const auto& estimate : each) {
+            if (shortOfMemory) g_failAllocationCountdown = 1;
+            const float value = estimate();
+            g_failAllocationCountdown = 0;
+            out.push_back(value);
+        }
+        return out;
     };
     MP_UI_SetIdealThreadCount(1);
     const std::vector<float> one = estimates();
@@ -139,6 +153,8 @@ TEST_F(Estimates, EstimatesDoNotDependOnTheThreadCount)
         SCOPED_TRACE(threads);
         MP_UI_SetIdealThreadCount(threads);
         EXPECT_EQ(estimates(), one);
+        // Without the memory for the per-row sums an estimate takes the same samples, not none.
+        EXPECT_EQ(estimates(true), one);
     }
 }
 
