@@ -262,7 +262,7 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     preset.SetSettingsPath(settingsFolder + "pp_v2_dramatisch.ini");
     ASSERT_TRUE(preset.FromSettings());
     preset.FromSettings(settingsFolder + "pp_v2_0_natuerlich.ini");
-    ASSERT_EQ(preset.m_vOperators.size(), 15);  // eleven of the drama preset, four of the natural one
+    ASSERT_EQ(preset.m_vOperators.size(), 16);  // eleven of the drama preset, five of the natural one
 
     RecordingForwarder env;
     IPostProcessingEnvironment::install(&env);
@@ -280,8 +280,8 @@ TEST(CPostProcessingEndToEnd, BracketMergedAndFinishedByPresetFiles)
     ASSERT_TRUE(done);
 
     // The stack's order, and each kernel's rows as the preset files hold them.
-    ASSERT_EQ(env.runs.size(), 15u);
-    for (int i = 0; i < 15; ++i) {
+    ASSERT_EQ(env.runs.size(), 16u);
+    for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
         const SOperator& op = preset.m_vOperators[i];
         EXPECT_EQ(env.runs[i].kernel, op.m_sKernel.toStdString());
