@@ -2,9 +2,10 @@
 """The sequence player of the real program under a virtual X server: a bracket of five JPEGs on the
 command line, the player opened from the menu "Ansicht" (menu and entry found on the screenshot by
 text recognition), its window 80 % of the screen, the exposures shown and the film strip below them; the
-play button (found by the blue of its icon in the lower part of the window) starts the play, and two
-screenshots half a second apart differ in the picture and in the strip's white marker; Escape closes
-the player and the main window goes on.
+play button (found by the blue of its icon in the lower part of the window) starts the play, and a
+screenshot taken while it plays differs from the first one after the start in the picture and in the strip's
+white marker; Escape closes the player and the main window goes on. Every step waits for what it looks for
+(the open menu, the painted player, the move) instead of a fixed time, so that a busy machine passes too.
 
 usage: sequence_player.py PROGRAM MAKE_BRACKET SOURCE_HDR OUTPUT_FOLDER
 
@@ -19,7 +20,8 @@ import tempfile
 import time
 
 from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Program, check, colour_count, main_window, \
-    make_bracket_pictures, recognised_words, run_under_x, screenshot, visible_windows, wait_until, xdotool
+    make_bracket_pictures, recognised_words, run_under_x, screenshot, visible_windows, wait_until, \
+    wait_until_or_none, xdotool
 
 UNDER_X = "BRELVIO_SEQUENCE_PLAYER_UNDER_X"
 SCREEN = (1280, 1024)
@@ -27,6 +29,8 @@ EVS = ("-4", "-2", "0", "2", "4")
 # The blue of the play icon ("SequencePlay") as the 16 x 16 icon shows it.
 BLUE = (86, 140, 206)
 TOLERANCE = 40
+# How long the play may take to show a move: a pass over the five exposures takes 2.5 s.
+PLAY_TIMEOUT = 10.0
 
 
 def bracket(make_bracket, source, folder):
@@ -55,7 +59,7 @@ def word_box(picture, word, path):
 
 
 def play_button(picture):
-    """The centre of the largest patch of the play icon's blue in the lower third of the player."""
+    """The centre of the largest patch of the play icon's blue in the lower third of the player, or None."""
     import cv2
     import numpy
     top = picture.shape[0] * 2 // 3
@@ -63,7 +67,8 @@ def play_button(picture):
     mask = (numpy.abs(region - numpy.array(BLUE[::-1], numpy.int16)).max(axis=2) <= TOLERANCE).astype(numpy.uint8)
     count, _, stats, centres = cv2.connectedComponentsWithStats(mask)
     found = [k for k in range(1, count) if 6 <= stats[k][cv2.CC_STAT_AREA] <= 200]
-    check(found, "no play icon in the lower part of the player")
+    if not found:
+        return None
     k = max(found, key=lambda k: stats[k][cv2.CC_STAT_AREA])
     return int(round(centres[k][0])), int(round(centres[k][1])) + top
 
@@ -90,12 +95,15 @@ def sequence_player(program, make_bracket, source, output):
             before = visible_windows()
             xdotool("mousemove", "--window", window, str(view[0]), str(view[1]))
             xdotool("click", "1")
-            time.sleep(0.5)
             geometry = dict(item.split("=") for item in xdotool("getwindowgeometry", "--shell", window) if "=" in item)
             x0 = max(0, int(geometry["X"]) + view[0] - 60)
             y0 = int(geometry["Y"]) + view[1] + 8
-            screen = grab("root", os.path.join(output, "3-view-menu.png"))
-            entry = word_box(screen[y0:y0 + 400, x0:x0 + 600], "Bildsequenz", os.path.join(output, "3-view-menu-part.png"))
+
+            def menu_entry():
+                screen = grab("root", os.path.join(output, "3-view-menu.png"))
+                return word_box(screen[y0:y0 + 400, x0:x0 + 600], "Bildsequenz",
+                                os.path.join(output, "3-view-menu-part.png"))
+            entry = wait_until_or_none(menu_entry, STEP_TIMEOUT / 4)
             check(entry is not None, "no entry \"Bildsequenz Player\" in the menu")
             xdotool("mousemove", str(x0 + entry[0]), str(y0 + entry[1]))
             time.sleep(0.3)
@@ -103,31 +111,48 @@ def sequence_player(program, make_bracket, source, output):
             player = wait_until("the sequence player", lambda: [w for w in visible_windows("Bildsequenz")
                                                                if w not in before], STEP_TIMEOUT)[0]
             run.wait_for_output("CGrowingBuffer::Create->", STEP_TIMEOUT, at)
-            time.sleep(1.0)
-            paused = grab(player, os.path.join(output, "4-player-paused.png"))
+            paused = None
+
+            def painted():
+                # The player at its size, with a picture and the play button drawn.
+                nonlocal paused
+                paused = grab(player, os.path.join(output, "4-player-paused.png"))
+                height, width = paused.shape[:2]
+                if abs(width - SCREEN[0] * 0.8) > 2 or abs(height - SCREEN[1] * 0.8) > 2:
+                    return None
+                picture_part = paused[height // 10:height * 6 // 10, width // 4:width * 3 // 4]
+                return play_button(paused) if colour_count(picture_part) > 1000 else None
+            button = wait_until_or_none(painted, STEP_TIMEOUT / 4)
             height, width = paused.shape[:2]
             print("player %d x %d" % (width, height))
             check(abs(width - SCREEN[0] * 0.8) <= 2 and abs(height - SCREEN[1] * 0.8) <= 2,
                   "the player is %d x %d" % (width, height))
             picture_part = paused[height // 10:height * 6 // 10, width // 4:width * 3 // 4]
             check(colour_count(picture_part) > 1000, "the player shows no picture")
+            check(button is not None, "no play icon in the lower part of the player")
 
-            # Play: the picture and the strip's marker move.
-            button = play_button(paused)
+            # Play: the picture and the strip's marker move. In ping-pong a later screenshot can meet the first
+            # one's place on the way back, so screenshots are taken until one shows both moved.
             print("play button at %d,%d" % button)
             xdotool("mousemove", "--window", player, str(button[0]), str(button[1]))
             xdotool("click", "1")
-            time.sleep(1.0)
-            first = grab(player, os.path.join(output, "5-playing-a.png"))
             time.sleep(0.5)
-            second = grab(player, os.path.join(output, "6-playing-b.png"))
-            step = numpy.abs(first.astype(numpy.int16) - second.astype(numpy.int16)).max(axis=2) > 8
-            picture_changed = numpy.count_nonzero(step[height // 10:height * 6 // 10, :])
+            first = grab(player, os.path.join(output, "5-playing-a.png"))
             strip = height - height // 16 - 80
-            marker_changed = numpy.count_nonzero(step[strip:, :])
-            print("changed while playing: %d picture pixels, %d strip pixels" % (picture_changed, marker_changed))
-            check(picture_changed > width * height // 50, "the picture does not move while playing")
-            check(marker_changed > 10, "the film strip's marker does not move while playing")
+            changed = (0, 0)
+
+            def moved():
+                nonlocal changed
+                time.sleep(0.3)
+                later = grab(player, os.path.join(output, "6-playing-b.png"))
+                step = numpy.abs(first.astype(numpy.int16) - later.astype(numpy.int16)).max(axis=2) > 8
+                changed = (numpy.count_nonzero(step[height // 10:height * 6 // 10, :]),
+                           numpy.count_nonzero(step[strip:, :]))
+                return changed[0] > width * height // 50 and changed[1] > 10
+            wait_until_or_none(moved, PLAY_TIMEOUT)
+            print("changed while playing: %d picture pixels, %d strip pixels" % changed)
+            check(changed[0] > width * height // 50, "the picture does not move while playing")
+            check(changed[1] > 10, "the film strip's marker does not move while playing")
 
             xdotool("windowactivate", "--sync", player, check_result=False)
             xdotool("key", "--clearmodifiers", "Escape")
