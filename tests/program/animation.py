@@ -24,7 +24,7 @@ import time
 
 from project_round_trip import START_TIMEOUT, STEP_TIMEOUT, Program, check, main_window, new_window, \
     run_under_x, screenshot, visible_windows, wait_until, xdotool
-from sequence_player import bracket, grab, word_box
+from sequence_player import bracket, grab, menu_entry, word_box
 
 UNDER_X = "BRELVIO_ANIMATION_UNDER_X"
 SCREEN = (1280, 1024)
@@ -34,28 +34,6 @@ OPENER = """#!/bin/sh
 # Stands in for the desktop's opener: records what it was asked to open.
 printf '%s\\n' "$@" >> "{record}"
 """
-
-
-def menu_entry(window, output, step, word):
-    """Opens "Datei" and clicks the entry whose first word is word, both found by text recognition."""
-    xdotool("windowactivate", "--sync", window, check_result=False)
-    top = grab(window, os.path.join(output, step + "-menu-bar.png"))[:40, :]
-    menu = word_box(top, "Datei", os.path.join(output, step + "-menu-bar-enlarged.png"))
-    check(menu is not None, "no menu \"Datei\" found on the menu bar")
-    xdotool("mousemove", "--window", window, str(menu[0]), str(menu[1]))
-    xdotool("click", "1")
-    time.sleep(0.7)
-    geometry = dict(item.split("=") for item in xdotool("getwindowgeometry", "--shell", window) if "=" in item)
-    x0 = max(0, int(geometry["X"]) + menu[0] - 60)
-    y0 = int(geometry["Y"]) + menu[1] + 8
-    screen = grab("root", os.path.join(output, step + "-file-menu.png"))
-    entry = word_box(screen[y0:y0 + 500, x0:x0 + 600], word, os.path.join(output, step + "-file-menu-part.png"))
-    check(entry is not None, "no entry %r in the menu \"Datei\"" % word)
-    before = visible_windows()
-    xdotool("mousemove", str(x0 + entry[0]), str(y0 + entry[1]))
-    time.sleep(0.3)
-    xdotool("click", "1")
-    return before
 
 
 def type_into_dialog(before, what, text):
@@ -112,7 +90,7 @@ def animation(program, make_bracket, source, output):
             screenshot(window, os.path.join(output, "1-main-window.png"))
 
             # The web animation: folder dialog, crop window, page handed to the opener.
-            before = menu_entry(window, output, "2", "Web-Animation")
+            before = menu_entry(window, output, "2", "Datei", "Web-Animation")
             dialog = type_into_dialog(before, "the folder dialog", target)
             time.sleep(1.0)
             if dialog in visible_windows():  # the dialog went into the folder: choose it
@@ -141,7 +119,7 @@ def animation(program, make_bracket, source, output):
             screenshot(window, os.path.join(output, "4-after-web.png"))
 
             # The video: a name without ending, the movie handed to the opener and probed.
-            before = menu_entry(window, output, "5", "Video-Animation")
+            before = menu_entry(window, output, "5", "Datei", "Video-Animation")
             type_into_dialog(before, "the save dialog", os.path.join(target, "clip"))
             opened = wait_until("the movie to be opened", lambda: recorded(record, 2), START_TIMEOUT)
             movie = opened[1]

@@ -58,6 +58,32 @@ def word_box(picture, word, path):
     return next(((x, y) for text, x, y in recognised_words(path, 3) if text == word), None)
 
 
+def menu_entry(window, output, step, menu, word):
+    """Opens the menu named menu and clicks its entry whose first word is word, both found by text recognition
+    (the entry in the open menu only, looked for until the menu is drawn); the windows visible before the click,
+    to find the window it opens. The screenshots go to output, their names starting with step."""
+    xdotool("windowactivate", "--sync", window, check_result=False)
+    top = grab(window, os.path.join(output, step + "-menu-bar.png"))[:40, :]
+    title = word_box(top, menu, os.path.join(output, step + "-menu-bar-enlarged.png"))
+    check(title is not None, "no menu \"%s\" found on the menu bar" % menu)
+    xdotool("mousemove", "--window", window, str(title[0]), str(title[1]))
+    xdotool("click", "1")
+    geometry = dict(item.split("=") for item in xdotool("getwindowgeometry", "--shell", window) if "=" in item)
+    x0 = max(0, int(geometry["X"]) + title[0] - 60)
+    y0 = int(geometry["Y"]) + title[1] + 8
+
+    def entry_shown():
+        screen = grab("root", os.path.join(output, step + "-menu.png"))
+        return word_box(screen[y0:y0 + 500, x0:x0 + 600], word, os.path.join(output, step + "-menu-part.png"))
+    entry = wait_until_or_none(entry_shown, STEP_TIMEOUT / 4)
+    check(entry is not None, "no entry %r in the menu \"%s\"" % (word, menu))
+    before = visible_windows()
+    xdotool("mousemove", str(x0 + entry[0]), str(y0 + entry[1]))
+    time.sleep(0.3)
+    xdotool("click", "1")
+    return before
+
+
 def play_button(picture):
     """The centre of the largest patch of the play icon's blue in the lower third of the player, or None."""
     import cv2
@@ -88,26 +114,7 @@ def sequence_player(program, make_bracket, source, output):
             screenshot(window, os.path.join(output, "1-main-window.png"))
 
             # Ansicht > "Bildsequenz Player", both found by text recognition (the entry in the open menu only).
-            xdotool("windowactivate", "--sync", window, check_result=False)
-            top = grab(window, os.path.join(output, "2-menu-bar.png"))[:40, :]
-            view = word_box(top, "Ansicht", os.path.join(output, "2-menu-bar-enlarged.png"))
-            check(view is not None, "no menu \"Ansicht\" found on the menu bar")
-            before = visible_windows()
-            xdotool("mousemove", "--window", window, str(view[0]), str(view[1]))
-            xdotool("click", "1")
-            geometry = dict(item.split("=") for item in xdotool("getwindowgeometry", "--shell", window) if "=" in item)
-            x0 = max(0, int(geometry["X"]) + view[0] - 60)
-            y0 = int(geometry["Y"]) + view[1] + 8
-
-            def menu_entry():
-                screen = grab("root", os.path.join(output, "3-view-menu.png"))
-                return word_box(screen[y0:y0 + 400, x0:x0 + 600], "Bildsequenz",
-                                os.path.join(output, "3-view-menu-part.png"))
-            entry = wait_until_or_none(menu_entry, STEP_TIMEOUT / 4)
-            check(entry is not None, "no entry \"Bildsequenz Player\" in the menu")
-            xdotool("mousemove", str(x0 + entry[0]), str(y0 + entry[1]))
-            time.sleep(0.3)
-            xdotool("click", "1")
+            before = menu_entry(window, output, "2", "Ansicht", "Bildsequenz")
             player = wait_until("the sequence player", lambda: [w for w in visible_windows("Bildsequenz")
                                                                if w not in before], STEP_TIMEOUT)[0]
             run.wait_for_output("CGrowingBuffer::Create->", STEP_TIMEOUT, at)
@@ -116,7 +123,7 @@ def sequence_player(program, make_bracket, source, output):
             def painted():
                 # The player at its size, with a picture and the play button drawn.
                 nonlocal paused
-                paused = grab(player, os.path.join(output, "4-player-paused.png"))
+                paused = grab(player, os.path.join(output, "3-player-paused.png"))
                 height, width = paused.shape[:2]
                 if abs(width - SCREEN[0] * 0.8) > 2 or abs(height - SCREEN[1] * 0.8) > 2:
                     return None
@@ -137,14 +144,14 @@ def sequence_player(program, make_bracket, source, output):
             xdotool("mousemove", "--window", player, str(button[0]), str(button[1]))
             xdotool("click", "1")
             time.sleep(0.5)
-            first = grab(player, os.path.join(output, "5-playing-a.png"))
+            first = grab(player, os.path.join(output, "4-playing-a.png"))
             strip = height - height // 16 - 80
             changed = (0, 0)
 
             def moved():
                 nonlocal changed
                 time.sleep(0.3)
-                later = grab(player, os.path.join(output, "6-playing-b.png"))
+                later = grab(player, os.path.join(output, "5-playing-b.png"))
                 step = numpy.abs(first.astype(numpy.int16) - later.astype(numpy.int16)).max(axis=2) > 8
                 changed = (numpy.count_nonzero(step[height // 10:height * 6 // 10, :]),
                            numpy.count_nonzero(step[strip:, :]))
