@@ -58,6 +58,19 @@ def word_box(picture, word, path):
     return next(((x, y) for text, x, y in recognised_words(path, 3) if text == word), None)
 
 
+def player_lack(shot):
+    """What the player's screenshot still lacks (its size of 80 % of the screen, a picture, the play button),
+    or None when it is drawn."""
+    height, width = shot.shape[:2]
+    if abs(width - SCREEN[0] * 0.8) > 2 or abs(height - SCREEN[1] * 0.8) > 2:
+        return "the player is %d x %d" % (width, height)
+    if colour_count(shot[height // 10:height * 6 // 10, width // 4:width * 3 // 4]) <= 1000:
+        return "the player shows no picture"
+    if play_button(shot) is None:
+        return "no play icon in the lower part of the player"
+    return None
+
+
 def menu_entry(window, output, step, menu, word):
     """Opens the menu named menu and clicks its entry whose first word is word, both found by text recognition
     (the entry in the open menu only, looked for until the menu is drawn); the windows visible before the click,
@@ -121,22 +134,14 @@ def sequence_player(program, make_bracket, source, output):
             paused = None
 
             def painted():
-                # The player at its size, with a picture and the play button drawn.
                 nonlocal paused
                 paused = grab(player, os.path.join(output, "3-player-paused.png"))
-                height, width = paused.shape[:2]
-                if abs(width - SCREEN[0] * 0.8) > 2 or abs(height - SCREEN[1] * 0.8) > 2:
-                    return None
-                picture_part = paused[height // 10:height * 6 // 10, width // 4:width * 3 // 4]
-                return play_button(paused) if colour_count(picture_part) > 1000 else None
-            button = wait_until_or_none(painted, STEP_TIMEOUT / 4)
+                return player_lack(paused) is None
+            wait_until_or_none(painted, STEP_TIMEOUT / 4)
+            lack = player_lack(paused)
+            check(lack is None, lack)
             height, width = paused.shape[:2]
-            print("player %d x %d" % (width, height))
-            check(abs(width - SCREEN[0] * 0.8) <= 2 and abs(height - SCREEN[1] * 0.8) <= 2,
-                  "the player is %d x %d" % (width, height))
-            picture_part = paused[height // 10:height * 6 // 10, width // 4:width * 3 // 4]
-            check(colour_count(picture_part) > 1000, "the player shows no picture")
-            check(button is not None, "no play icon in the lower part of the player")
+            button = play_button(paused)
 
             # Play: the picture and the strip's marker move. In ping-pong a later screenshot can meet the first
             # one's place on the way back, so screenshots are taken until one shows both moved.
